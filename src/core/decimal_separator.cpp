@@ -1,0 +1,18 @@
+#include "core/decimal_separator.h"
+
+namespace kurvo {
+namespace {
+
+char Comma() { return ','; }
+
+DecimalSeparatorSource g_source = &Comma;
+
+}  // namespace
+
+char DecimalSeparator() { return g_source(); }
+
+void SetDecimalSeparatorSource(DecimalSeparatorSource source) {
+    g_source = source != nullptr ? source : &Comma;
+}
+
+}  // namespace kurvo

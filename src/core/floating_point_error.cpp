@@ -1,0 +1,28 @@
+#include "core/floating_point_error.h"
+
+namespace kurvo {
+
+FloatingPointError FloatingPointError::NotANumber(const std::string& text) {
+    return {Kind::NotANumber, "'" + text + "' is not a valid floating point value"};
+}
+
+FloatingPointError FloatingPointError::DivisionByZero() {
+    return {Kind::DivisionByZero, "Floating point division by zero"};
+}
+
+FloatingPointError FloatingPointError::InvalidOperation() {
+    return {Kind::InvalidOperation, "Invalid floating point operation"};
+}
+
+FloatingPointError FloatingPointError::Overflow() {
+    return {Kind::Overflow, "Floating point overflow"};
+}
+
+std::string ErrorBoxText(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
+        return message + ".";
+    }
+    return message;
+}
+
+}  // namespace kurvo
