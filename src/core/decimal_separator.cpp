@@ -3,13 +3,17 @@
 namespace kurvo {
 namespace {
 
-char Comma() { return ','; }
+char Comma() {
+    return ',';
+}
 
 DecimalSeparatorSource g_source = &Comma;
 
 }  // namespace
 
-char DecimalSeparator() { return g_source(); }
+char DecimalSeparator() {
+    return g_source();
+}
 
 void SetDecimalSeparatorSource(DecimalSeparatorSource source) {
     g_source = source != nullptr ? source : &Comma;

@@ -9,12 +9,12 @@ namespace kurvo {
 // Any failure a command does not handle itself; its what() is the box's text without the
 // final period.
 class CommandFailure : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class FloatingPointError : public CommandFailure {
-public:
+  public:
     enum class Kind { NotANumber, DivisionByZero, InvalidOperation, Overflow };
 
     FloatingPointError(Kind kind, const std::string& message)
@@ -27,7 +27,7 @@ public:
     static FloatingPointError InvalidOperation();
     static FloatingPointError Overflow();
 
-private:
+  private:
     Kind kind_;
 };
 

@@ -13,7 +13,9 @@ constexpr int kCandidateDigits = 18;
 constexpr int kMaxExponentRead = 500;
 constexpr Extended kTwoTo63 = 9223372036854775808.0L;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // 10^k, exact up to 10^27 (5^27 still fits the 64-bit significand).
 Extended PowerOfTen(int k) {
@@ -257,9 +259,13 @@ double RoundToHundredths(Extended x) {
     return StoreDouble(hundredths * 0.01L);
 }
 
-std::int64_t RoundHalfEven(Extended x) { return ToWhole(std::nearbyint(x)); }
+std::int64_t RoundHalfEven(Extended x) {
+    return ToWhole(std::nearbyint(x));
+}
 
-std::int64_t TruncateToWhole(Extended x) { return ToWhole(std::trunc(x)); }
+std::int64_t TruncateToWhole(Extended x) {
+    return ToWhole(std::trunc(x));
+}
 
 Extended FractionalPart(Extended x) {
     if (!std::isfinite(x)) {
@@ -268,6 +274,8 @@ Extended FractionalPart(Extended x) {
     return x - std::trunc(x);
 }
 
-std::string WholeNumberText(std::int64_t value) { return std::to_string(value); }
+std::string WholeNumberText(std::int64_t value) {
+    return std::to_string(value);
+}
 
 }  // namespace kurvo

@@ -35,8 +35,12 @@ QFont TahomaPixels(int pixelHeight) {
     return font;
 }
 
-int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+int PointsToPixels(int points) {
+    return (points * 96 + 36) / 72;
+}
 
-QFont TahomaPoints(int points) { return TahomaPixels(PointsToPixels(points)); }
+QFont TahomaPoints(int points) {
+    return TahomaPixels(PointsToPixels(points));
+}
 
 }  // namespace kurvo

@@ -1,0 +1,9 @@
+#pragma once
+// Upper 5 % points of the chi-square distribution by degrees of freedom.
+
+namespace kurvo {
+
+// The critical value for f degrees of freedom, or 0 where the table has no entry.
+double ChiSquareCriticalValue(int degreesOfFreedom);
+
+}  // namespace kurvo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "core/analysis_state.h"
+#include "core/analysis_window.h"
+
+namespace kurvo {
+
+// What the later stages need of the layout beyond what AnalysisState keeps.
+struct IntervalLayout {
+    double width = 0;           // h', a whole number
+    std::vector<double> lower;  // a_j
+    std::vector<double> upper;  // b_j
+};
+
+// Extremes, range, interval count and width, corrected bounds and midpoints; Edit1..Edit9.
+IntervalLayout LayOutIntervals(AnalysisState& state, AnalysisWindow& window);
+
+}  // namespace kurvo

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/analysis_state.h"
+#include "core/analysis_window.h"
+
+namespace kurvo {
+
+// Pearson's chi-square against the critical value at 0.05: Edit16, Edit14, Edit15 and the
+// sign and verdict word painted on the test panel.
+void TestAgreement(const AnalysisState& state, AnalysisWindow& window);
+
+}  // namespace kurvo
