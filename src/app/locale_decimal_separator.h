@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kurvo {
+
+// The decimal separator of the user's regional settings (LC_ALL, LC_NUMERIC, LANG, in Qt's
+// order), read afresh at each call; the comma where the settings name no region (C, POSIX).
+char LocaleDecimalSeparator();
+
+}  // namespace kurvo
