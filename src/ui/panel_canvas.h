@@ -1,0 +1,55 @@
+#pragma once
+// A widget that shows a bitmap of its own size; what is painted on it stays until painted over.
+
+#include <QImage>
+#include <QRgb>
+#include <QString>
+#include <QWidget>
+
+namespace kurvo {
+
+class PanelCanvas : public QWidget {
+    Q_OBJECT
+
+  public:
+    // A fixed-size widget with a canvas of that size, white like a fresh bitmap.
+    PanelCanvas(QSize size, QWidget* parent);
+
+    void SetBrushColor(QRgb color) { brushColor_ = color; }
+    QRgb BrushColor() const { return brushColor_; }
+    void SetPenColor(QRgb color) { penColor_ = color; }
+    QRgb PenColor() const { return penColor_; }
+    // Tahoma at `points` points, 96 pixels per inch.
+    void SetFontSize(int points) { fontSize_ = points; }
+    int FontSize() const { return fontSize_; }
+
+    // Fills x1..x2-1, y1..y2-1 with the brush colour and frames it with a 1-pixel line of the
+    // pen colour on its outermost pixels.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // Paints the text with its top-left corner at (x, y) in the current font, over its text cell
+    // filled with the brush colour first.
+    void TextOut(int x, int y, const QString& text);
+    // Width and height of the text cell in the current font.
+    QSize TextExtent(const QString& text) const;
+    int TextWidth(const QString& text, int points) const;
+
+    const QImage& Image() const { return image_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage image_;
+    QRgb brushColor_;
+    QRgb penColor_;
+    int fontSize_;
+};
+
+// One piece of a panel's painted text: the font size, then the text at (x, y).
+void PaintPiece(PanelCanvas& canvas, int points, int x, int y, const QString& text);
+
+// Fills the whole canvas with the panel colour inside a grey frame; later text is painted opaque
+// in the panel colour.
+void PaintEmptyPanel(PanelCanvas& canvas);
+
+}  // namespace kurvo

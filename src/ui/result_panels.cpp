@@ -1,0 +1,135 @@
+#include "ui/result_panels.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRect>
+
+#include "ui/fonts.h"
+#include "ui/panel_canvas.h"
+
+namespace kurvo {
+namespace {
+
+struct FieldLayout {
+    QRect bounds;
+    const char* accessibleName;
+};
+
+// Edit1..Edit16 in order.
+const FieldLayout kFields[] = {
+    {{1129, 34, 65, 21}, "Експериментальне мінімальне значення, мм"},
+    {{1129, 59, 65, 21}, "Експериментальне максимальне значення, мм"},
+    {{1129, 84, 65, 21}, "Експериментальний розмах, мм"},
+    {{1129, 109, 65, 21}, "Розрахункова кількість інтервалів"},
+    {{1129, 134, 65, 21}, "Скорегована кількість інтервалів"},
+    {{1129, 159, 65, 21}, "Розрахункова величина інтервалу, мм"},
+    {{1129, 184, 65, 21}, "Скорегована величина інтервалу, мм"},
+    {{1129, 209, 65, 21}, "Скореговане мінімальне значення, мм"},
+    {{1129, 234, 65, 21}, "Скореговане максимальне значення, мм"},
+    {{1129, 259, 65, 21}, "Експериментальне середнє арифметичне значення, мм"},
+    {{1129, 284, 65, 21}, "Експериментальне середньоквадратичне відхилення, мм"},
+    {{1129, 309, 65, 21}, "Експериментальна дисперсія, мм²"},
+    {{1129, 334, 65, 21}, "Експериментальне поле розсіювання, мм"},
+    {{1105, 477, 35, 21}, "Розрахункове значення критерію Пірсона"},
+    {{1188, 477, 35, 21}, "Табличне значення критерію Пірсона"},
+    {{1188, 452, 35, 21}, "Число ступенів вільності"},
+};
+
+struct CarrierLayout {
+    QRect bounds;
+    const char* toolTip;
+};
+
+// Image3..Image19 in creation order: where two overlap, the later one is on top.
+const CarrierLayout kCarriers[] = {
+    {{1087, 446, 65, 25}, "рівень значущості"},
+    {{1158, 446, 65, 25}, "число ступенів вільності"},
+    {{1072, 32, 161, 25}, "експериментальне мінімальне значення"},
+    {{1072, 57, 161, 25}, "експериментальне максимальне значення"},
+    {{1072, 82, 161, 25}, "експериментальний розмах"},
+    {{1072, 107, 161, 25}, "розрахункова кількість інтервалів"},
+    {{1072, 132, 161, 25}, "скорегована кількість інтервалів"},
+    {{1072, 157, 161, 25}, "розрахункова величина інтервалу"},
+    {{1072, 182, 161, 25}, "скорегована величина інтервалу"},
+    {{1072, 207, 161, 25}, "скореговане мінімальне значення"},
+    {{1072, 232, 161, 25}, "скореговане максимальне значення"},
+    {{1071, 253, 161, 25}, "експериментальне середнє\r\nарифметичне значення"},
+    {{1072, 282, 161, 25}, "експериметальне значення\r\nсередньоквадратичного відхилення"},
+    {{1072, 307, 161, 25}, "експериметальне значення дисперсії"},
+    {{1072, 332, 161, 25}, "експериметальне значення поля розсіювання"},
+    {{1087, 477, 65, 25}, "розрахункове значення критерію Пірсона"},
+    {{1158, 477, 65, 25}, "табличне значення критерію Пірсона при заданому рівні значущості"},
+};
+
+const char* const kTestPanelCaption =
+    "Перевірка гіпотези про\r\nузгодженість законів\r\nрозподілу за критерієм\r\nПірсона:";
+
+// What a screen reader says for a text laid out in several lines.
+QString OneLine(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+}
+
+QLabel* CreateCaption(QWidget* parent, const char* name, QPoint position) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(TahomaPixels(15));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->move(position);
+    return label;
+}
+
+PanelCanvas* CreatePanel(QWidget* parent, const char* name, QRect bounds, const char* description) {
+    auto* panel = new PanelCanvas(bounds.size(), parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setAccessibleName(QString::fromUtf8(description));
+    panel->move(bounds.topLeft());
+    return panel;
+}
+
+}  // namespace
+
+ResultPanels CreateResultPanels(QWidget* parent) {
+    ResultPanels panels;
+    panels.parameterCaption = CreateCaption(parent, "Label1", {1072, 8});
+    panels.parameterCaption->setText(QStringLiteral("Параметри розподілу:"));
+    panels.parameterCaption->resize(151, 18);
+    panels.parameterPanel =
+        CreatePanel(parent, "Image1", {1072, 32, 161, 329}, "Панель параметрів розподілу");
+    panels.testCaption = CreateCaption(parent, "Label3", {1072, 368});
+    panels.testPanel =
+        CreatePanel(parent, "Image2", {1072, 445, 161, 132}, "Панель перевірки гіпотези");
+
+    // Siblings created later lie on top: first the carriers in their order, then the fields.
+    for (std::size_t i = 0; i < panels.tipCarriers.size(); ++i) {
+        auto* carrier = new QWidget(parent);
+        carrier->setObjectName(QStringLiteral("Image%1").arg(i + 3));
+        carrier->setGeometry(kCarriers[i].bounds);
+        const QString tip = QString::fromUtf8(kCarriers[i].toolTip);
+        carrier->setToolTip(tip);
+        carrier->setAccessibleName(OneLine(tip));
+        carrier->setAccessibleDescription(QStringLiteral("Підказка"));
+        panels.tipCarriers[i] = carrier;
+    }
+    for (std::size_t i = 0; i < panels.fields.size(); ++i) {
+        auto* field = new QLineEdit(parent);
+        field->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        field->setGeometry(kFields[i].bounds);
+        field->setFont(TahomaPixels(11));
+        field->setReadOnly(true);
+        field->setAccessibleName(QString::fromUtf8(kFields[i].accessibleName));
+        panels.fields[i] = field;
+        if (i > 0) {
+            QWidget::setTabOrder(panels.fields[i - 1], field);
+        }
+    }
+    return panels;
+}
+
+void SetTestPanelCaption(QLabel& label) {
+    const QString caption = QString::fromUtf8(kTestPanelCaption);
+    label.setText(caption);
+    label.setAccessibleName(OneLine(caption));
+    label.adjustSize();
+}
+
+}  // namespace kurvo
