@@ -8,6 +8,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
+#include <limits>
 
 #include "chart/plot_results.h"
 #include "core/decimal_separator.h"
@@ -129,6 +130,28 @@ TEST_F(ChartViewTest, SwitchRetitlesLegendAndDrawsTheResults) {
     EXPECT_EQ(view.Points(kSeries3).size(), 901u);
     const QImage image = view.grab().toImage();
     EXPECT_EQ(image.size(), QSize(889, 569));
+}
+
+// States no calculation leaves, fed to the switch: it must neither throw nor break the chart.
+TEST_F(ChartViewTest, SwitchSurvivesAbsurdStates) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<AnalysisState> states(5, testing::CompleteState());
+    states[0].Mean = 1e308;
+    states[0].StdDev = 1e308;
+    states[1].Mean = nan;
+    states[1].MaxEmpiricalProbability = nan;
+    states[2].StdDev = -1.5;
+    states[3].IntervalCount = 1000;
+    states[4].Midpoints = {nan, 1, nan, 2, 3, nan};
+    states[4].EmpiricalProbabilities[2] = nan;
+    for (AnalysisState& state : states) {
+        for (const int item : {kFrequencyCoordinates, kProbabilityCoordinates}) {
+            EXPECT_NO_THROW(RadioGroup1Click(state, view, item));
+            EXPECT_FALSE(view.grab().isNull());
+            EXPECT_LT(Axis(Qt::Horizontal)->min(), Axis(Qt::Horizontal)->max());
+            EXPECT_LT(Axis(Qt::Vertical)->min(), Axis(Qt::Vertical)->max());
+        }
+    }
 }
 
 }  // namespace
