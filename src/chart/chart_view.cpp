@@ -1,0 +1,324 @@
+#include "chart/chart_view.h"
+
+#include <QChart>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPen>
+#include <QResizeEvent>
+#include <QValueAxis>
+#include <cmath>
+
+#include "chart/chart_texts.h"
+#include "chart/mark_text.h"
+#include "core/decimal_separator.h"
+
+namespace kurvo {
+namespace {
+
+constexpr int kTitlePixels = 16;
+constexpr int kAxisTitlePixels = 15;
+constexpr int kLegendPixels = 13;
+constexpr int kLabelPixels = 11;
+const QColor kPanelColour(240, 240, 240);
+const QColor kLegendColour(240, 240, 240);
+constexpr double kRightMarginPercent = 1;
+constexpr qreal kMarkGap = 4;
+constexpr qreal kMarkPadding = 2;
+
+QFont FontOf(const QString& family, int pixels) {
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+// Qt Charts format axis labels through a locale; pick one with our decimal separator and no
+// grouping.
+QLocale LocaleWithSeparator(char separator) {
+    QLocale locale =
+        separator == '.' ? QLocale::c() : QLocale(QLocale::Ukrainian, QLocale::Ukraine);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+struct SeriesLook {
+    const char* title;
+    QColor colour;
+    int width;
+    Qt::PenStyle style;
+};
+
+}  // namespace
+
+ChartView::ChartView(QWidget* parent, const QString& fontFamily)
+    : QChartView(parent), fontFamily_(fontFamily) {
+    setObjectName(QStringLiteral("Chart1"));
+    setAccessibleName(QString::fromUtf8(kChartTitle));
+    setFrameShape(QFrame::NoFrame);
+    setRenderHint(QPainter::Antialiasing);
+    setRenderHint(QPainter::TextAntialiasing);
+    setRubberBand(QChartView::NoRubberBand);
+    // The marks are painted over the scene, so every repaint must redraw them whole.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    SetUpChart();
+    SetUpAxes();
+    SetUpSeries();
+    SetUpLegend();
+    UpdateAxes();
+}
+
+void ChartView::SetUpChart() {
+    QChart* c = chart();
+    c->setTitle(QString::fromUtf8(kChartTitle));
+    c->setTitleFont(FontOf(fontFamily_, kTitlePixels));
+    c->setTitleBrush(Qt::black);
+    c->setBackgroundBrush(kPanelColour);
+    c->setBackgroundRoundness(0);
+    c->setDropShadowEnabled(false);
+    c->setPlotAreaBackgroundBrush(Qt::white);
+    c->setPlotAreaBackgroundVisible(true);
+    c->layout()->setContentsMargins(0, 0, 0, 0);
+    c->setLocalizeNumbers(true);
+}
+
+void ChartView::SetUpAxes() {
+    bottomAxis_ = new QValueAxis(this);
+    leftAxis_ = new QValueAxis(this);
+    const QString titles[] = {QString::fromUtf8(kBottomAxisTitle),
+                              QString::fromUtf8(kStartLeftAxisTitle)};
+    QValueAxis* axes[] = {bottomAxis_, leftAxis_};
+    for (int i = 0; i < 2; ++i) {
+        axes[i]->setTitleText(titles[i]);
+        axes[i]->setTitleFont(FontOf(fontFamily_, kAxisTitlePixels));
+        axes[i]->setTitleBrush(Qt::black);
+        axes[i]->setLabelsFont(FontOf(fontFamily_, kLabelPixels));
+        axes[i]->setLabelsColor(Qt::black);
+        axes[i]->setLinePen(QPen(Qt::black, 1));
+        axes[i]->setTickType(QValueAxis::TicksDynamic);
+        axes[i]->setTickAnchor(0);
+    }
+    chart()->addAxis(bottomAxis_, Qt::AlignBottom);
+    chart()->addAxis(leftAxis_, Qt::AlignLeft);
+}
+
+void ChartView::SetUpSeries() {
+    const SeriesLook drawn[] = {
+        {kProbabilitySeries1Title, QColor(255, 0, 0), 2, Qt::SolidLine},
+        {kStartSeries4Title, QColor(0, 0, 255), 2, Qt::DashLine},
+        {kSeries3Title, QColor(64, 0, 128), 4, Qt::SolidLine},
+    };
+    const int indices[] = {kSeries1, kSeries4, kSeries3};
+    for (int i = 0; i < 3; ++i) {
+        auto* line = new QLineSeries(this);
+        line->setName(QString::fromUtf8(drawn[i].title));
+        line->setPen(QPen(drawn[i].colour, drawn[i].width, drawn[i].style));
+        chart()->addSeries(line);
+        line->attachAxis(bottomAxis_);
+        line->attachAxis(leftAxis_);
+        lines_[static_cast<std::size_t>(indices[i])] = line;
+    }
+}
+
+void ChartView::SetUpLegend() {
+    QLegend* legend = chart()->legend();
+    legend->setAlignment(Qt::AlignBottom);
+    legend->setFont(FontOf(fontFamily_, kLegendPixels));
+    legend->setLabelColor(Qt::black);
+    legend->setBackgroundVisible(true);
+    legend->setBrush(kLegendColour);
+    legend->setPen(Qt::NoPen);
+    legend->setContentsMargins(1, 5, 1, 5);
+    legend->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    UpdateLegend();
+}
+
+QLineSeries* ChartView::Line(int series) const {
+    return lines_.at(static_cast<std::size_t>(series));
+}
+
+void ChartView::SyncLine(int series) {
+    QLineSeries* line = Line(series);
+    if (line == nullptr) {
+        return;
+    }
+    const std::vector<ChartPoint>& points = store_.Points(series);
+    QList<QPointF> qtPoints;
+    qtPoints.reserve(static_cast<qsizetype>(points.size()));
+    for (const ChartPoint& p : points) {
+        qtPoints.append(QPointF(p.x, p.y));
+    }
+    line->replace(qtPoints);
+}
+
+void ChartView::UpdateLegend() {
+    for (int series = 0; series < kSeriesCount; ++series) {
+        QLineSeries* line = Line(series);
+        if (line == nullptr) {
+            continue;
+        }
+        for (QLegendMarker* marker : chart()->legend()->markers(line)) {
+            marker->setVisible(shownInLegend_[static_cast<std::size_t>(series)]);
+        }
+    }
+}
+
+void ChartView::ApplyRange(QValueAxis* axis, AxisRange range) {
+    range = Drawable(range);
+    if (const std::optional<AxisTicks> ticks = RoundTicks(range)) {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickInterval(ticks->interval);
+        axis->setLabelFormat(QStringLiteral("%.%1f").arg(ticks->decimals));
+    } else {
+        axis->setTickType(QValueAxis::TicksFixed);
+    }
+    axis->setRange(range.minimum, range.maximum);
+}
+
+void ChartView::UpdateAxes() {
+    // The separator in force at this operation, for the axis labels and the marks alike.
+    separator_ = DecimalSeparator();
+    const QLocale locale = LocaleWithSeparator(separator_);
+    if (chart()->locale() != locale) {
+        chart()->setLocale(locale);
+    }
+
+    std::optional<AxisRange> xData;
+    std::optional<AxisRange> yData;
+    for (int series = 0; series < kSeriesCount; ++series) {
+        if (!active_[static_cast<std::size_t>(series)]) {
+            continue;
+        }
+        xData = Cover(xData, store_.Points(series), Coordinate::X);
+        yData = Cover(yData, store_.Points(series), Coordinate::Y);
+    }
+    const AxisRange emptyData{0, 1};
+    const AxisRange x = xData.value_or(emptyData);
+    ApplyRange(bottomAxis_, {bottomAutomaticMinimum_ ? x.minimum : bottomBounds_.minimum,
+                             bottomAutomaticMaximum_ ? x.maximum : bottomBounds_.maximum});
+    ApplyRange(leftAxis_, yData.value_or(emptyData));
+    viewport()->update();
+}
+
+void ChartView::Clear(int series) {
+    store_.Clear(series);
+    SyncLine(series);
+    UpdateAxes();
+}
+
+void ChartView::AddXY(int series, double x, double y) {
+    const std::size_t position = store_.Add(series, ChartPoint{x, y});
+    if (QLineSeries* line = Line(series)) {
+        line->insert(static_cast<int>(position), QPointF(x, y));
+    }
+    UpdateAxes();
+}
+
+void ChartView::AddXYs(int series, const std::vector<ChartPoint>& points) {
+    store_.Add(series, points);
+    SyncLine(series);
+    UpdateAxes();
+}
+
+void ChartView::SetTitle(int series, const std::string& title) {
+    if (QLineSeries* line = Line(series)) {
+        line->setName(Text(title));
+    }
+}
+
+void ChartView::SetShowInLegend(int series, bool shown) {
+    if (Line(series) != nullptr) {
+        shownInLegend_[static_cast<std::size_t>(series)] = shown;
+        UpdateLegend();
+    }
+}
+
+void ChartView::SetActive(int series, bool active) {
+    active_.at(static_cast<std::size_t>(series)) = active;
+    if (QLineSeries* line = Line(series)) {
+        line->setVisible(active);
+        UpdateLegend();
+    }
+    UpdateAxes();
+}
+
+void ChartView::SetSeries4DataSource() {
+    store_.SetSeries4DataSource();
+}
+
+void ChartView::CheckDataSource() {
+    if (store_.CheckDataSource()) {
+        SyncLine(kSeries4);
+        UpdateAxes();
+    }
+}
+
+void ChartView::SetBottomAxisAutomatic(bool automaticMinimum, bool automaticMaximum) {
+    bottomAutomaticMinimum_ = automaticMinimum;
+    bottomAutomaticMaximum_ = automaticMaximum;
+    UpdateAxes();
+}
+
+void ChartView::SetBottomAxisRange(double minimum, double maximum) {
+    bottomBounds_ = AxisRange{minimum, maximum};
+    UpdateAxes();
+}
+
+void ChartView::SetLeftAxisTitle(const std::string& title) {
+    leftAxis_->setTitleText(Text(title));
+}
+
+QStringList ChartView::MarkTexts() const {
+    QStringList texts;
+    for (const ChartPoint& p : store_.Points(kSeries1)) {
+        texts.append(Text(FormatMarkText(p.y, separator_)));
+    }
+    return texts;
+}
+
+void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
+    QChartView::drawForeground(painter, rect);
+    QLineSeries* line = Line(kSeries1);
+    if (!active_[kSeries1] || store_.Points(kSeries1).empty()) {
+        return;
+    }
+    const QFont font = FontOf(fontFamily_, kLabelPixels);
+    const QFontMetricsF metrics(font, this);
+    const QRectF plotArea = chart()->plotArea().adjusted(-1, -1, 1, 1);
+    const QStringList texts = MarkTexts();
+    painter->save();
+    painter->setFont(font);
+    const std::vector<ChartPoint>& points = store_.Points(kSeries1);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QPointF position = chart()->mapToPosition(QPointF(points[i].x, points[i].y), line);
+        if (!plotArea.contains(position)) {
+            continue;
+        }
+        const QString& text = texts[static_cast<qsizetype>(i)];
+        const QSizeF size(metrics.horizontalAdvance(text) + 2 * kMarkPadding, metrics.height());
+        const QPointF anchor = chart()->mapToScene(position);
+        const QRectF box(anchor.x() - size.width() / 2, anchor.y() - kMarkGap - size.height(),
+                         size.width(), size.height());
+        painter->fillRect(box, Qt::white);
+        painter->setPen(Qt::black);
+        painter->drawText(box, Qt::AlignCenter, text);
+    }
+    painter->restore();
+}
+
+void ChartView::resizeEvent(QResizeEvent* event) {
+    const int right =
+        static_cast<int>(std::lround(event->size().width() * kRightMarginPercent / 100));
+    chart()->setMargins(QMargins(0, 0, right, 0));
+    QChartView::resizeEvent(event);
+}
+
+}  // namespace kurvo

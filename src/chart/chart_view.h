@@ -1,0 +1,72 @@
+#pragma once
+// Chart1: the chart of the main window with its five series, over Qt Charts.
+
+#include <QChartView>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "chart/axis_range.h"
+#include "chart/chart_operations.h"
+#include "chart/series_store.h"
+
+class QLineSeries;
+class QValueAxis;
+
+namespace kurvo {
+
+class ChartView : public QChartView, public ChartOperations {
+    Q_OBJECT
+
+  public:
+    // fontFamily: the family the window's texts use (Tahoma, or its stand-in).
+    ChartView(QWidget* parent, const QString& fontFamily);
+
+    void Clear(int series) override;
+    void AddXY(int series, double x, double y) override;
+    void AddXYs(int series, const std::vector<ChartPoint>& points) override;
+    void SetTitle(int series, const std::string& title) override;
+    void SetShowInLegend(int series, bool shown) override;
+    void SetActive(int series, bool active) override;
+    void SetSeries4DataSource() override;
+    void CheckDataSource() override;
+    void SetBottomAxisAutomatic(bool automaticMinimum, bool automaticMaximum) override;
+    void SetBottomAxisRange(double minimum, double maximum) override;
+    void SetLeftAxisTitle(const std::string& title) override;
+
+    const std::vector<ChartPoint>& Points(int series) const { return store_.Points(series); }
+    // The labels of Series1's points, in x order, as they are drawn.
+    QStringList MarkTexts() const;
+
+  protected:
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void SetUpChart();
+    void SetUpAxes();
+    void SetUpSeries();
+    void SetUpLegend();
+    // The line of a drawn series, or null for Series2 and Series5, which are never drawn.
+    QLineSeries* Line(int series) const;
+    void SyncLine(int series);
+    void UpdateLegend();
+    // Ranges from the active series (the never-drawn ones included), labels in our separator.
+    void UpdateAxes();
+    void ApplyRange(QValueAxis* axis, AxisRange range);
+
+    QString fontFamily_;
+    SeriesStore store_;
+    std::array<QLineSeries*, kSeriesCount> lines_{};
+    std::array<bool, kSeriesCount> active_{true, true, true, true, true};
+    std::array<bool, kSeriesCount> shownInLegend_{true, false, true, true, false};
+    QValueAxis* bottomAxis_ = nullptr;
+    QValueAxis* leftAxis_ = nullptr;
+    bool bottomAutomaticMinimum_ = true;
+    bool bottomAutomaticMaximum_ = true;
+    AxisRange bottomBounds_;
+    char separator_ = ',';
+};
+
+}  // namespace kurvo

@@ -1,0 +1,27 @@
+#pragma once
+// RadioGroup1: the coordinate switch, items "Pu-xi" (probabilities) and "mu-xi" (frequencies).
+
+#include <QGroupBox>
+
+class QButtonGroup;
+
+namespace kurvo {
+
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+
+  public:
+    explicit RadioGroup(QWidget* parent);
+
+    // The selected item: 0 "Pu-xi", 1 "mu-xi".
+    int ItemIndex() const;
+
+  signals:
+    // The user selected the other item; selecting the selected one again reports nothing.
+    void ItemSelected(int itemIndex);
+
+  private:
+    QButtonGroup* buttons_;
+};
+
+}  // namespace kurvo
