@@ -1,7 +1,9 @@
 // The Load command against a stand-in window.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/analysis_state.h"
@@ -46,22 +48,21 @@ class LoadCommandTest : public ::testing::Test {
 };
 
 TEST_F(LoadCommandTest, NormalisesTheTextsOfTheValues) {
+    const std::pair<std::string, std::string> lineAndShownText[] = {
+        {"12,50", "12,5"},
+        {" 7 ", "7"},
+        {"1e1", "10"},
+        {"+5", "5"},
+        {"1,23456789012345678", "1,23456789012346"},
+        {"-0,001", "-0,001"},
+        {"1,", "1"}};
     Lines lines = Values(25);
-    lines[0] = "12,50";
-    lines[1] = " 7 ";
-    lines[2] = "1e1";
-    lines[3] = "+5";
-    lines[4] = "1,23456789012345678";
-    lines[5] = "-0,001";
-    Load(JoinLines(lines));
-
     Lines expected = Values(25);
-    expected[0] = "12,5";
-    expected[1] = "7";
-    expected[2] = "10";
-    expected[3] = "5";
-    expected[4] = "1,23456789012346";
-    expected[5] = "-0,001";
+    for (std::size_t i = 0; i < std::size(lineAndShownText); ++i) {
+        lines[i] = lineAndShownText[i].first;
+        expected[i] = lineAndShownText[i].second;
+    }
+    Load(JoinLines(lines));
     EXPECT_EQ(window.ShownValues(), expected);
     EXPECT_TRUE(window.messages.empty());
 }
