@@ -1,0 +1,25 @@
+#include "io/clear_command.h"
+
+namespace kurvo {
+namespace {
+
+constexpr int kChartSeriesCount = 5;
+
+}  // namespace
+
+void ClearClick(AnalysisState& state, ClearWindow& window) {
+    window.EmptySampleColumn();
+    window.SetBottomAxisRange(0, 0);
+    for (int i = 0; i < kChartSeriesCount; ++i) {
+        window.ClearChartSeries(i);
+    }
+    state.ResetAll();
+    window.EmptyIdentification();
+    for (int field = static_cast<int>(ResultField::Edit1);
+         field <= static_cast<int>(ResultField::Edit16); ++field) {
+        window.SetFieldText(static_cast<ResultField>(field), "");
+    }
+    window.DrawTestPanel();
+}
+
+}  // namespace kurvo

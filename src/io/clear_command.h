@@ -1,0 +1,11 @@
+#pragma once
+// The Clear command: back to the empty working state, keeping the sample size and settings.
+
+#include "core/analysis_state.h"
+#include "io/clear_window.h"
+
+namespace kurvo {
+
+void ClearClick(AnalysisState& state, ClearWindow& window);
+
+}  // namespace kurvo

@@ -1,0 +1,79 @@
+#include "io/load_command.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/decimal_separator.h"
+#include "core/floating_point_error.h"
+#include "core/number_rules.h"
+#include "io/sample_file.h"
+
+namespace kurvo {
+namespace {
+
+constexpr int kSmallestSampleSize = 20;
+constexpr int kLargestSampleSize = 50;
+constexpr int kSampleSizeStep = 5;
+
+bool IsSampleSize(std::size_t count) {
+    return count >= kSmallestSampleSize && count <= kLargestSampleSize &&
+           count % kSampleSizeStep == 0;
+}
+
+std::string WrongLineCountMessage() {
+    return "\r\n    Некоректна кількість значень у файлі!";
+}
+
+std::string UnreadableLineMessage(int lineNumber, char separator) {
+    return "Перевірте правильність вводу значення №" + FormatGeneral(lineNumber, separator) +
+           "\r\nу файлі або введіть його безпосередньо у\r\nкомірку.";
+}
+
+// The general-format text of the line's number, or empty when the line is not a number.
+std::string ValueText(const std::string& line, char separator) {
+    try {
+        return FormatGeneral(ParseNumber(line, separator), separator);
+    } catch (const FloatingPointError&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+void DownloadClick(AnalysisState& state, SampleWindow& window, FileDialogs& dialogs) {
+    const std::optional<std::string> fileName = dialogs.ExecuteOpen();
+    if (!fileName) {
+        return;
+    }
+    const std::optional<std::vector<std::string>> lines = ReadSampleLines(*fileName);
+    // A refused file leaves the grid as the user had it.
+    if (!lines || !IsSampleSize(lines->size())) {
+        window.ShowErrorWindow(WrongLineCountMessage());
+        return;
+    }
+    const int n = static_cast<int>(lines->size());
+    window.EmptySampleColumn();
+    window.SelectSampleSizeItem((n - kSmallestSampleSize) / kSampleSizeStep);
+    window.SetSampleRowCount(n);
+    for (int r = 0; r < n; ++r) {
+        window.SetRowNumberText(r, std::to_string(r + 1));
+    }
+    state.SampleValues.resize(static_cast<std::size_t>(n));
+
+    const char separator = DecimalSeparator();
+    // Every loaded row is written, so a row hidden earlier keeps no stale text that would
+    // mask a line that is not a number.
+    for (int r = 0; r < n; ++r) {
+        window.SetSampleCellText(r, ValueText((*lines)[static_cast<std::size_t>(r)], separator));
+    }
+    for (int r = 0; r < n; ++r) {
+        if (window.SampleCellText(r).empty()) {
+            window.ShowErrorWindow(UnreadableLineMessage(r + 1, separator));
+            window.FocusSampleCell(r);
+            return;
+        }
+    }
+}
+
+}  // namespace kurvo

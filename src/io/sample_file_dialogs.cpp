@@ -1,0 +1,54 @@
+#include "io/sample_file_dialogs.h"
+
+#include <QFile>
+#include <QFileDialog>
+
+namespace kurvo {
+namespace {
+
+QFileDialog* CreateDialog(QWidget* parent, const char* objectName, const QString& title,
+                          QFileDialog::AcceptMode acceptMode) {
+    auto* dialog = new QFileDialog(parent, title);
+    dialog->setObjectName(QString::fromLatin1(objectName));
+    dialog->setAccessibleName(title);
+    // Native dialogs hang on some desktops; Qt's own behaves the same everywhere.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    // A file is replaced without a question, and the open dialog accepts a name that does
+    // not exist: the command itself reports a file it cannot open.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setAcceptMode(acceptMode);
+    dialog->setNameFilter(QStringLiteral("*.txt"));
+    dialog->setSizeGripEnabled(true);
+    return dialog;
+}
+
+}  // namespace
+
+SampleFileDialogs::SampleFileDialogs(QWidget* parent)
+    : openDialog_(CreateDialog(parent, "OpenDialog1", QStringLiteral("Завантажити:"),
+                               QFileDialog::AcceptOpen)),
+      saveDialog_(CreateDialog(parent, "SaveDialog1", QStringLiteral("Зберегти:"),
+                               QFileDialog::AcceptSave)) {}
+
+std::optional<std::string> SampleFileDialogs::ExecuteOpen() {
+    return Execute(*openDialog_, openFileName_);
+}
+
+std::optional<std::string> SampleFileDialogs::ExecuteSave(const std::string& defaultExtension) {
+    saveDialog_->setDefaultSuffix(QString::fromStdString(defaultExtension));
+    return Execute(*saveDialog_, saveFileName_);
+}
+
+std::optional<std::string> SampleFileDialogs::Execute(QFileDialog& dialog, QString& fileName) {
+    if (!fileName.isEmpty()) {
+        dialog.selectFile(fileName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    fileName = dialog.selectedFiles().constFirst();
+    return QFile::encodeName(fileName).toStdString();
+}
+
+}  // namespace kurvo

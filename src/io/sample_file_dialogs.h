@@ -1,0 +1,31 @@
+#pragma once
+// OpenDialog1 and SaveDialog1: Qt's own file dialogs for sample files.
+
+#include <QString>
+
+#include "io/file_dialogs.h"
+
+class QFileDialog;
+class QWidget;
+
+namespace kurvo {
+
+class SampleFileDialogs : public FileDialogs {
+  public:
+    // The dialogs become children of `parent` (the main window), found by their object names.
+    explicit SampleFileDialogs(QWidget* parent);
+
+    std::optional<std::string> ExecuteOpen() override;
+    std::optional<std::string> ExecuteSave(const std::string& defaultExtension) override;
+
+  private:
+    // Shows the dialog proposing the file last chosen in it; remembers the new choice.
+    std::optional<std::string> Execute(QFileDialog& dialog, QString& fileName);
+
+    QFileDialog* openDialog_;
+    QFileDialog* saveDialog_;
+    QString openFileName_;
+    QString saveFileName_ = QStringLiteral("data");
+};
+
+}  // namespace kurvo

@@ -1,0 +1,31 @@
+#pragma once
+// What the Load and Save commands need of the main window, and nothing more.
+
+#include <string>
+
+namespace kurvo {
+
+class SampleWindow {
+  public:
+    virtual ~SampleWindow() = default;
+
+    // Rows of StringGrid1, counted from 0; rows beyond the count keep their texts.
+    virtual int SampleRowCount() const = 0;
+    virtual void SetSampleRowCount(int rowCount) = 0;
+    // Column 1 (the values).
+    virtual std::string SampleCellText(int row) const = 0;
+    virtual void SetSampleCellText(int row, const std::string& text) = 0;
+    // Column 0 (the row numbers).
+    virtual void SetRowNumberText(int row, const std::string& text) = 0;
+    // Empties column 1 in the rows the grid has now.
+    virtual void EmptySampleColumn() = 0;
+    // Shows item `index` of ComboBox1 without running ComboBox1Select.
+    virtual void SelectSampleSizeItem(int index) = 0;
+
+    // Shows the message window modally; returns once the user closed it.
+    virtual void ShowErrorWindow(const std::string& text) = 0;
+    // Focus to StringGrid1 with column 1, `row` as the current cell.
+    virtual void FocusSampleCell(int row) = 0;
+};
+
+}  // namespace kurvo

@@ -1,0 +1,17 @@
+#pragma once
+// Lines of a sample file's text, and the bytes a list of lines is written as.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kurvo {
+
+// Splits at every CR LF, lone CR and lone LF. A break at the very end starts no further line;
+// an empty text has no lines.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Each line unchanged, followed by CR LF.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+}  // namespace kurvo

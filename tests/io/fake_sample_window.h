@@ -1,0 +1,95 @@
+#pragma once
+// A main window stand-in that keeps the grid, selector and messages the commands act on.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "io/clear_window.h"
+#include "io/file_dialogs.h"
+#include "io/sample_window.h"
+
+namespace kurvo::testing {
+
+constexpr int kGridRows = 50;
+
+class FakeSampleWindow : public SampleWindow, public ClearWindow {
+  public:
+    FakeSampleWindow() {
+        for (int r = 0; r < kGridRows; ++r) {
+            numbers[static_cast<std::size_t>(r)] = std::to_string(r + 1);
+        }
+    }
+
+    int SampleRowCount() const override { return rowCount; }
+    void SetSampleRowCount(int count) override { rowCount = count; }
+    std::string SampleCellText(int row) const override { return values.at(Index(row)); }
+    void SetSampleCellText(int row, const std::string& text) override {
+        values.at(Index(row)) = text;
+    }
+    void SetRowNumberText(int row, const std::string& text) override {
+        numbers.at(Index(row)) = text;
+    }
+    void EmptySampleColumn() override {
+        calls.push_back("EmptySampleColumn");
+        for (int r = 0; r < rowCount; ++r) {
+            values[Index(r)].clear();
+        }
+    }
+    void SelectSampleSizeItem(int index) override { selectedItem = index; }
+    void ShowErrorWindow(const std::string& text) override { messages.push_back(text); }
+    void FocusSampleCell(int row) override { focusedRows.push_back(row); }
+
+    void SetBottomAxisRange(double minimum, double maximum) override {
+        calls.push_back("SetBottomAxisRange " + std::to_string(minimum) + " " +
+                        std::to_string(maximum));
+    }
+    void ClearChartSeries(int listIndex) override {
+        calls.push_back("ClearChartSeries " + std::to_string(listIndex));
+    }
+    void EmptyIdentification() override {
+        calls.push_back("EmptyIdentification");
+        identification.clear();
+    }
+    void SetFieldText(ResultField field, const std::string& text) override {
+        calls.push_back("SetFieldText " + std::to_string(static_cast<int>(field)) + " \"" + text +
+                        "\"");
+    }
+    void DrawTestPanel() override { calls.push_back("DrawTestPanel"); }
+
+    // The value cells of the rows the grid has.
+    std::vector<std::string> ShownValues() const {
+        return {values.begin(), values.begin() + rowCount};
+    }
+
+    int rowCount = kGridRows;
+    int selectedItem = 6;
+    std::vector<std::string> values = std::vector<std::string>(kGridRows);
+    std::vector<std::string> numbers = std::vector<std::string>(kGridRows);
+    std::string identification;
+    std::vector<std::string> messages;
+    std::vector<int> focusedRows;
+    std::vector<std::string> calls;
+
+  private:
+    static std::size_t Index(int row) { return static_cast<std::size_t>(row); }
+};
+
+class FakeFileDialogs : public FileDialogs {
+  public:
+    std::optional<std::string> ExecuteOpen() override {
+        ++shown;
+        return chosen;
+    }
+    std::optional<std::string> ExecuteSave(const std::string& extension) override {
+        ++shown;
+        defaultExtension = extension;
+        return chosen;
+    }
+
+    std::optional<std::string> chosen;
+    int shown = 0;
+    std::string defaultExtension;
+};
+
+}  // namespace kurvo::testing

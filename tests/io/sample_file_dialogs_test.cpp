@@ -1,0 +1,105 @@
+// OpenDialog1 and SaveDialog1, driven the way a user would.
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "io/sample_file_dialogs.h"
+#include "io/temporary_files.h"
+
+namespace kurvo {
+namespace {
+
+using testing::TemporaryFiles;
+
+// Types the name into the dialog's file name field and presses its default button.
+void Type(QFileDialog& dialog, const QString& name) {
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(field, nullptr);
+    field->setText(name);
+    static_cast<QDialog&>(dialog).accept();
+}
+
+class SampleFileDialogsTest : public ::testing::Test {
+  protected:
+    QFileDialog* Dialog(const char* name) {
+        return window.findChild<QFileDialog*>(QString::fromLatin1(name));
+    }
+    // Runs `user` on the dialog once it is shown modally.
+    void WhenShown(const char* name, std::function<void(QFileDialog&)> user) {
+        QTimer::singleShot(0, &window, [this, name, user] {
+            QFileDialog* dialog = Dialog(name);
+            ASSERT_TRUE(dialog && dialog->isVisible());
+            user(*dialog);
+        });
+    }
+    // Types `name` into the file name field of the dialog, in `folder`, and confirms.
+    void Choose(const char* dialogName, const std::string& folder, const QString& name) {
+        WhenShown(dialogName, [folder, name](QFileDialog& dialog) {
+            dialog.setDirectory(QString::fromStdString(folder));
+            Type(dialog, name);
+        });
+    }
+
+    TemporaryFiles files;
+    QWidget window;
+    SampleFileDialogs dialogs{&window};
+};
+
+TEST_F(SampleFileDialogsTest, DialogsHaveTheirSettings) {
+    struct Expected {
+        const char* name;
+        const char* title;
+        QFileDialog::AcceptMode mode;
+    };
+    for (const Expected& e : {Expected{"OpenDialog1", "Завантажити:", QFileDialog::AcceptOpen},
+                              Expected{"SaveDialog1", "Зберегти:", QFileDialog::AcceptSave}}) {
+        SCOPED_TRACE(e.name);
+        QFileDialog* dialog = Dialog(e.name);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(e.title));
+        EXPECT_EQ(dialog->accessibleName(), QString::fromUtf8(e.title));
+        EXPECT_EQ(dialog->acceptMode(), e.mode);
+        EXPECT_EQ(dialog->nameFilters(), QStringList{"*.txt"});
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::AnyFile);
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_TRUE(dialog->isSizeGripEnabled());
+    }
+}
+
+TEST_F(SampleFileDialogsTest, OpenAcceptsAMissingFileAndProposesItNextTime) {
+    Choose("OpenDialog1", files.Path(""), "missing.txt");
+    EXPECT_EQ(dialogs.ExecuteOpen(), files.Path("missing.txt"));
+
+    QStringList proposed;
+    WhenShown("OpenDialog1", [&proposed](QFileDialog& dialog) {
+        proposed = dialog.selectedFiles();
+        dialog.reject();
+    });
+    EXPECT_EQ(dialogs.ExecuteOpen(), std::nullopt);
+    EXPECT_EQ(proposed, QStringList{QString::fromStdString(files.Path("missing.txt"))});
+}
+
+TEST_F(SampleFileDialogsTest, SaveProposesDataAndAddsTheExtension) {
+    QString proposed;
+    WhenShown("SaveDialog1", [&proposed, this](QFileDialog& dialog) {
+        proposed = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+        dialog.setDirectory(QString::fromStdString(files.Path("")));
+        Type(dialog, "results");
+    });
+    EXPECT_EQ(dialogs.ExecuteSave("txt"), files.Path("results.txt"));
+    EXPECT_EQ(proposed, "data.txt");
+
+    // A typed extension is kept.
+    Choose("SaveDialog1", files.Path(""), "sample.dat");
+    EXPECT_EQ(dialogs.ExecuteSave("txt"), files.Path("sample.dat"));
+}
+
+}  // namespace
+}  // namespace kurvo

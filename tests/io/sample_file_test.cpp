@@ -1,0 +1,119 @@
+// Reading and writing sample files, including files that are no samples at all.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/floating_point_error.h"
+#include "io/sample_file.h"
+#include "io/temporary_files.h"
+
+namespace kurvo {
+namespace {
+
+using Lines = std::vector<std::string>;
+using testing::TemporaryFiles;
+
+std::string FailureText(const auto& action) {
+    try {
+        action();
+    } catch (const CommandFailure& failure) {
+        return failure.what();
+    }
+    return "no failure";
+}
+
+TEST(ReadSampleLinesTest, ReadsDecodedLines) {
+    TemporaryFiles files;
+    const auto lines = ReadSampleLines(files.Write("utf16.txt", std::string("\xFF\xFE"
+                                                                            "1\0\n\0"
+                                                                            "2\0",
+                                                                            8)));
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, (Lines{"1", "2"}));
+}
+
+TEST(ReadSampleLinesTest, FilesThatCannotBeOpenedNameTheFileAndTheCause) {
+    TemporaryFiles files;
+    const std::string missing = files.Path("missing.txt");
+    EXPECT_EQ(FailureText([&] { ReadSampleLines(missing); }),
+              "Cannot open file \"" + missing + "\". No such file or directory");
+    const std::string folder = files.Path("");
+    EXPECT_EQ(FailureText([&] { ReadSampleLines(folder); }),
+              "Cannot open file \"" + folder + "\". Is a directory");
+}
+
+TEST(ReadSampleLinesTest, FilesLargerThanAnySampleAreNotReadToTheirEnd) {
+    TemporaryFiles files;
+    const std::string numbers(kMaxSampleFileBytes + 1, '1');
+    EXPECT_FALSE(ReadSampleLines(files.Write("large.txt", numbers)));
+    EXPECT_FALSE(ReadSampleLines("/dev/zero"));
+    const std::string largestAllowed(kMaxSampleFileBytes, '\n');
+    EXPECT_EQ(ReadSampleLines(files.Write("breaks.txt", largestAllowed))->size(),
+              kMaxSampleFileBytes);
+}
+
+TEST(ReadSampleLinesTest, PipesGiveWhatTheyHoldWithoutWaiting) {
+    TemporaryFiles files;
+    const std::string fifo = files.Path("fifo.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(ReadSampleLines(fifo), Lines{});
+
+    // A writer that has sent part of its data and then goes silent.
+    const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, "1\n2\n", 4), 4);
+    EXPECT_EQ(ReadSampleLines(fifo), (Lines{"1", "2"}));
+    ::close(writer);
+}
+
+TEST(ReadSampleLinesTest, RandomBytesGiveSomeLines) {
+    TemporaryFiles files;
+    std::mt19937 random(7);
+    std::string bytes(64 * 1024, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(random() % 255 + 1);
+    }
+    for (const char* prefix : {"", "\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"}) {
+        EXPECT_TRUE(ReadSampleLines(files.Write("binary.bin", std::string(prefix) + bytes)))
+            << prefix;
+    }
+}
+
+TEST(WriteSampleLinesTest, ReplacesTheFileWithCrLfLines) {
+    TemporaryFiles files;
+    const std::string path = files.Write("data.txt", std::string(500, 'x'));
+    WriteSampleLines(path, {"12,5", "-", "1,"});
+    EXPECT_EQ(TemporaryFiles::Read(path), "12,5\r\n-\r\n1,\r\n");
+}
+
+TEST(WriteSampleLinesTest, FilesThatCannotBeCreatedNameTheFileAndTheCause) {
+    TemporaryFiles files;
+    const std::string inMissingFolder = files.Path("missing/data.txt");
+    EXPECT_EQ(FailureText([&] { WriteSampleLines(inMissingFolder, {"1"}); }),
+              "Cannot create file \"" + inMissingFolder + "\". No such file or directory");
+    const std::string folder = files.Path("");
+    EXPECT_EQ(FailureText([&] { WriteSampleLines(folder, {"1"}); }),
+              "Cannot create file \"" + folder + "\". Is a directory");
+}
+
+TEST(WriteSampleLinesTest, WriteFailuresAreReported) {
+    EXPECT_EQ(FailureText([] { WriteSampleLines("/dev/full", {"1"}); }),
+              "Cannot write file \"/dev/full\". No space left on device");
+}
+
+TEST(WriteSampleLinesTest, PipesWithoutReaderFailAtOnce) {
+    TemporaryFiles files;
+    const std::string fifo = files.Path("fifo.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(FailureText([&] { WriteSampleLines(fifo, {"1"}); }),
+              "Cannot create file \"" + fifo + "\". No such device or address");
+}
+
+}  // namespace
+}  // namespace kurvo
