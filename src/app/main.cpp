@@ -1,0 +1,55 @@
+// Kurvograf: start-up of the application and its three windows.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QToolTip>
+#include <QTranslator>
+
+#include "app/locale_decimal_separator.h"
+#include "app/main_form.h"
+#include "core/decimal_separator.h"
+#include "ui/colors.h"
+#include "ui/fonts.h"
+#include "ui/help_window.h"
+#include "ui/message_window.h"
+
+namespace {
+
+// Qt's own dialog texts (file dialogs, the error box's button) in Ukrainian.
+void InstallQtTranslations(QApplication& app, QTranslator& translator) {
+    if (translator.load(QStringLiteral("qtbase_uk"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        app.installTranslator(&translator);
+    }
+}
+
+void UseWindowLook(QApplication& app) {
+    kurvo::RegisterTahoma();
+    app.setFont(kurvo::TahomaPixels(11));
+    QToolTip::setFont(kurvo::TahomaPixels(11));
+    QPalette palette = app.palette();
+    palette.setColor(QPalette::Window, QColor(kurvo::kButtonFaceColor));
+    palette.setColor(QPalette::Button, QColor(kurvo::kButtonFaceColor));
+    app.setPalette(palette);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kurvograf"));
+    QTranslator translator;
+    InstallQtTranslations(app, translator);
+    UseWindowLook(app);
+    kurvo::SetDecimalSeparatorSource(&kurvo::LocaleDecimalSeparator);
+
+    kurvo::MainForm mainForm;
+    auto* form2 = new kurvo::HelpWindow(&mainForm);
+    auto* form3 = new kurvo::MessageWindow(&mainForm);
+    mainForm.AttachWindows(form2, form3);
+
+    const QRect desktop = mainForm.screen()->geometry();
+    mainForm.move(desktop.center() - QPoint(mainForm.width() / 2, mainForm.height() / 2));
+    mainForm.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,263 @@
+#include "app/main_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTableWidget>
+
+#include "app/menu_bar_style.h"
+#include "chart/chart_view.h"
+#include "chart/plot_results.h"
+#include "chart/radio_group.h"
+#include "core/calculate_command.h"
+#include "core/decimal_separator.h"
+#include "core/density_table.h"
+#include "io/clear_command.h"
+#include "io/load_command.h"
+#include "io/save_command.h"
+#include "ui/error_box.h"
+#include "ui/fonts.h"
+#include "ui/help_window.h"
+#include "ui/icons.h"
+#include "ui/identification_edit.h"
+#include "ui/message_window.h"
+#include "ui/panel_canvas.h"
+#include "ui/parameter_panel.h"
+#include "ui/sample_grid.h"
+#include "ui/sample_size_selection.h"
+#include "ui/sample_size_selector.h"
+#include "ui/test_panel.h"
+
+namespace kurvo {
+namespace {
+
+constexpr int kClientWidth = 1236;
+constexpr int kClientHeight = 582;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+MainForm::MainForm() {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Kurvograf"));
+    setWindowIcon(ProgramIcon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+    CreateControls(client);
+    CreateMenu();
+    SetTabOrder();
+    FormCreate();
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+}
+
+void MainForm::CreateControls(QWidget* client) {
+    labeledEdit1_ = CreateIdentificationEdit(client);
+    CreateSampleSizeLabel(client);
+    comboBox1_ = new SampleSizeSelector(client);
+    stringGrid1_ = new SampleGrid(client);
+
+    chart1_ = new ChartView(client, TahomaPixels(11).family());
+    chart1_->setGeometry(176, 8, 889, 569);
+    radioGroup1_ = new RadioGroup(client);
+    radioGroup1_->setGeometry(897, 536, 161, 41);
+
+    // The density table lives in a grid that is never shown; the analysis reads its texts.
+    stringGrid2_ = new QTableWidget(kDensityGridRows, kDensityGridColumns, client);
+    stringGrid2_->setObjectName(QStringLiteral("StringGrid2"));
+    stringGrid2_->setAccessibleName(QStringLiteral("Таблиця щільності нормального розподілу"));
+    stringGrid2_->setGeometry(968, 120, 97, 49);
+    stringGrid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    stringGrid2_->hide();
+
+    panels_ = CreateResultPanels(client);
+
+    connect(comboBox1_, &QComboBox::activated, this, &MainForm::ComboBox1Select);
+    connect(radioGroup1_, &RadioGroup::ItemSelected, this, &MainForm::RadioGroup1Click);
+}
+
+void MainForm::CreateMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setNativeMenuBar(false);
+    auto* style = new MenuBarStyle();
+    style->setParent(bar);
+    bar->setStyle(style);
+    struct Command {
+        const char* name;
+        QString caption;
+        MenuPicture picture;
+        void (MainForm::*handler)();
+    };
+    const Command commands[] = {
+        {"Calculate", QStringLiteral("&Розрахувати"), MenuPicture::Calculate,
+         &MainForm::CalculateClick},
+        {"Download", QStringLiteral("&Завантажити"), MenuPicture::Download,
+         &MainForm::DownloadClick},
+        {"Save", QStringLiteral("З&берегти"), MenuPicture::Save, &MainForm::SaveClick},
+        {"Clear", QStringLiteral("&Очистити"), MenuPicture::Clear, &MainForm::ClearClick},
+        {"Help", QStringLiteral("&Довідка"), MenuPicture::Help, &MainForm::HelpClick},
+        {"CloseProgramm", QStringLiteral("&Вихід"), MenuPicture::CloseProgramm,
+         &MainForm::CloseProgrammClick},
+    };
+    for (const Command& command : commands) {
+        QAction* action = bar->addAction(MenuIcon(command.picture), command.caption);
+        action->setObjectName(QString::fromLatin1(command.name));
+        connect(action, &QAction::triggered, this, command.handler);
+    }
+}
+
+void MainForm::SetTabOrder() {
+    QWidget::setTabOrder(comboBox1_, labeledEdit1_);
+    QWidget::setTabOrder(labeledEdit1_, stringGrid1_);
+    QWidget::setTabOrder(stringGrid1_, chart1_);
+    QWidget::setTabOrder(chart1_, radioGroup1_);
+    QWidget::setTabOrder(radioGroup1_, panels_.Field(ResultField::Edit1));
+}
+
+void MainForm::FormCreate() {
+    // The grid sets itself up with row 20 current and its start-up geometry and numbers.
+    SetTestPanelCaption(*panels_.testCaption);
+    DrawParameterPanel(*panels_.parameterPanel);
+    kurvo::DrawTestPanel(*panels_.testPanel);
+    FillDensityGrid(
+        [this](int column, int row, const std::string& text) {
+            stringGrid2_->setItem(row, column, new QTableWidgetItem(Text(text)));
+        },
+        DecimalSeparator());
+}
+
+void MainForm::AttachWindows(HelpWindow* form2, MessageWindow* form3) {
+    form2_ = form2;
+    form3_ = form3;
+}
+
+void MainForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        FormActivate();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void MainForm::FormActivate() {
+    QWidget* target = focusAfterMessage_ ? focusAfterMessage_.data() : labeledEdit1_;
+    focusAfterMessage_ = nullptr;
+    target->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+    if (form2_ != nullptr) {
+        form2_->close();
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void MainForm::MoveFocus(QWidget* target) {
+    target->setFocus(Qt::OtherFocusReason);
+    // The window is activated again only after the message window has gone; the command's
+    // focus must survive that.
+    focusAfterMessage_ = messageClosed_ ? target : nullptr;
+    messageClosed_ = false;
+}
+
+std::string MainForm::IdentificationText() const { return labeledEdit1_->text().toStdString(); }
+
+int MainForm::SampleRowCount() const { return stringGrid1_->RowCount(); }
+
+std::string MainForm::SampleCellText(int row) const {
+    return stringGrid1_->ValueText(row).toStdString();
+}
+
+std::string MainForm::DensityCellText(int column, int row) const {
+    const QTableWidgetItem* item = stringGrid2_->item(row, column);
+    return item != nullptr ? item->text().toStdString() : std::string();
+}
+
+void MainForm::ShowErrorWindow(const std::string& text) {
+    kurvo::ShowErrorWindow(*form3_, Text(text));
+    messageClosed_ = true;
+}
+
+void MainForm::FocusIdentification() { MoveFocus(labeledEdit1_); }
+
+void MainForm::FocusSampleCell(int row) {
+    stringGrid1_->FocusValueCell(row);
+    MoveFocus(stringGrid1_);
+}
+
+void MainForm::SetFieldText(ResultField field, const std::string& text) {
+    panels_.Field(field)->setText(Text(text));
+}
+
+void MainForm::DrawTestPanelText(int x, int y, const std::string& text) {
+    kurvo::DrawTestPanelText(*panels_.testPanel, x, y, text);
+}
+
+void MainForm::ClearChartSeries(int listIndex) { chart1_->Clear(listIndex); }
+
+int MainForm::SelectedCoordinateMode() const { return radioGroup1_->ItemIndex(); }
+
+void MainForm::PlotResults(const AnalysisState& state) { kurvo::PlotResults(state, *chart1_); }
+
+void MainForm::SetSampleRowCount(int rowCount) { stringGrid1_->SetRowCount(rowCount); }
+
+void MainForm::SetSampleCellText(int row, const std::string& text) {
+    stringGrid1_->SetValueText(row, Text(text));
+}
+
+void MainForm::SetRowNumberText(int row, const std::string& text) {
+    stringGrid1_->SetNumberText(row, Text(text));
+}
+
+void MainForm::EmptySampleColumn() { stringGrid1_->EmptyValues(); }
+
+void MainForm::SelectSampleSizeItem(int index) { comboBox1_->setCurrentIndex(index); }
+
+void MainForm::SetBottomAxisRange(double minimum, double maximum) {
+    chart1_->SetBottomAxisRange(minimum, maximum);
+}
+
+void MainForm::EmptyIdentification() { labeledEdit1_->clear(); }
+
+void MainForm::DrawTestPanel() { kurvo::DrawTestPanel(*panels_.testPanel); }
+
+void MainForm::CalculateClick() {
+    RunCommand(this, [this] { kurvo::CalculateClick(state_, *this); });
+}
+
+void MainForm::DownloadClick() {
+    RunCommand(this, [this] { kurvo::DownloadClick(state_, *this, dialogs_); });
+}
+
+void MainForm::SaveClick() {
+    RunCommand(this, [this] { kurvo::SaveClick(*this, dialogs_); });
+}
+
+void MainForm::ClearClick() {
+    RunCommand(this, [this] { kurvo::ClearClick(state_, *this); });
+}
+
+void MainForm::HelpClick() {
+    if (form2_ != nullptr) {
+        form2_->Present();
+    }
+}
+
+void MainForm::CloseProgrammClick() { close(); }
+
+void MainForm::ComboBox1Select(int index) {
+    RunCommand(this, [this, index] { kurvo::ComboBox1Select(*stringGrid1_, index, state_.SampleValues); });
+}
+
+void MainForm::RadioGroup1Click(int itemIndex) {
+    RunCommand(this, [this, itemIndex] { kurvo::RadioGroup1Click(state_, *chart1_, itemIndex); });
+}
+
+}  // namespace kurvo

@@ -1,0 +1,103 @@
+#pragma once
+// The main window: its controls at their fixed places, the menu, and the window operations the
+// commands need.
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "core/analysis_state.h"
+#include "core/analysis_window.h"
+#include "io/clear_window.h"
+#include "io/sample_file_dialogs.h"
+#include "io/sample_window.h"
+#include "ui/result_panels.h"
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QTableWidget;
+
+namespace kurvo {
+
+class ChartView;
+class HelpWindow;
+class MessageWindow;
+class RadioGroup;
+class SampleGrid;
+
+class MainForm : public QMainWindow,
+                 public AnalysisWindow,
+                 public SampleWindow,
+                 public ClearWindow {
+    Q_OBJECT
+
+public:
+    MainForm();
+
+    // The help and message windows come to life after the main window.
+    void AttachWindows(HelpWindow* form2, MessageWindow* form3);
+
+    const AnalysisState& State() const { return state_; }
+
+    // What the commands need of the window.
+    std::string IdentificationText() const override;
+    int SampleRowCount() const override;
+    std::string SampleCellText(int row) const override;
+    std::string DensityCellText(int column, int row) const override;
+    void ShowErrorWindow(const std::string& text) override;
+    void FocusIdentification() override;
+    void FocusSampleCell(int row) override;
+    void SetFieldText(ResultField field, const std::string& text) override;
+    void DrawTestPanelText(int x, int y, const std::string& text) override;
+    void ClearChartSeries(int listIndex) override;
+    int SelectedCoordinateMode() const override;
+    void PlotResults(const AnalysisState& state) override;
+    void SetSampleRowCount(int rowCount) override;
+    void SetSampleCellText(int row, const std::string& text) override;
+    void SetRowNumberText(int row, const std::string& text) override;
+    void EmptySampleColumn() override;
+    void SelectSampleSizeItem(int index) override;
+    void SetBottomAxisRange(double minimum, double maximum) override;
+    void EmptyIdentification() override;
+    void DrawTestPanel() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls(QWidget* client);
+    void CreateMenu();
+    void SetTabOrder();
+    void FormCreate();
+    void FormActivate();
+
+    void CalculateClick();
+    void DownloadClick();
+    void SaveClick();
+    void ClearClick();
+    void HelpClick();
+    void CloseProgrammClick();
+    void ComboBox1Select(int index);
+    void RadioGroup1Click(int itemIndex);
+
+    // Moves the focus now, and again when the window regains activation after a message.
+    void MoveFocus(QWidget* target);
+
+    AnalysisState state_;
+    QLineEdit* labeledEdit1_ = nullptr;
+    QComboBox* comboBox1_ = nullptr;
+    SampleGrid* stringGrid1_ = nullptr;
+    ChartView* chart1_ = nullptr;
+    RadioGroup* radioGroup1_ = nullptr;
+    QTableWidget* stringGrid2_ = nullptr;
+    ResultPanels panels_;
+    SampleFileDialogs dialogs_{this};
+    HelpWindow* form2_ = nullptr;
+    MessageWindow* form3_ = nullptr;
+    // Where a command put the focus right after a message closed; wins over FormActivate once.
+    QPointer<QWidget> focusAfterMessage_;
+    bool messageClosed_ = false;
+};
+
+}  // namespace kurvo
