@@ -1,5 +1,7 @@
 #include "ui/icons.h"
 
+#include <iterator>
+
 // Resources of a static library are linked in only when asked for by name.
 static void LoadIconResources() {
     static const bool loaded = [] {
@@ -20,21 +22,11 @@ QIcon IconFile(const char* name) {
 }  // namespace
 
 QIcon MenuIcon(MenuPicture picture) {
-    switch (picture) {
-        case MenuPicture::Calculate:
-            return IconFile("calculate.svg");
-        case MenuPicture::Download:
-            return IconFile("download.svg");
-        case MenuPicture::Save:
-            return IconFile("save.svg");
-        case MenuPicture::Clear:
-            return IconFile("clear.svg");
-        case MenuPicture::Help:
-            return IconFile("help.svg");
-        case MenuPicture::CloseProgramm:
-            return IconFile("exit.svg");
-    }
-    return {};
+    // In the order of MenuPicture.
+    static const char* const kFiles[] = {"calculate.svg", "download.svg", "save.svg",
+                                         "clear.svg",     "help.svg",     "exit.svg"};
+    const auto index = static_cast<std::size_t>(picture);
+    return index < std::size(kFiles) ? IconFile(kFiles[index]) : QIcon();
 }
 
 QIcon ProgramIcon() {

@@ -66,6 +66,10 @@ TEST_F(SampleGridTest, CellFollowsEveryKeystrokeThroughTheFilter) {
     Press(Qt::Key_Home);
     Press(Qt::Key_Delete);
     EXPECT_EQ(grid_->ValueText(0), "0,");
+    // Pasting is no typing: the filter does not judge it, yet the cell follows it too.
+    QApplication::clipboard()->setText("7a");
+    Editor()->paste();
+    EXPECT_EQ(grid_->ValueText(0), "7a0,");
 }
 
 TEST_F(SampleGridTest, MinusIsRefusedInAFilledCellEvenWhenItsTextIsSelected) {
