@@ -1,0 +1,24 @@
+#pragma once
+// The modeless help window with the fixed help text.
+
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace kurvo {
+
+class HelpWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Hidden until asked for; closing it only hides it again.
+    explicit HelpWindow(QWidget* mainWindow);
+
+    // The Help command: shows the window, or brings it to the front when it is open.
+    void Present();
+
+  private:
+    QPlainTextEdit* memo_;
+    bool placed_ = false;
+};
+
+}  // namespace kurvo

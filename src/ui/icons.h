@@ -1,0 +1,15 @@
+#pragma once
+// The program's pictures: the window icon and the menu commands' pictures.
+
+#include <QIcon>
+
+namespace kurvo {
+
+enum class MenuPicture { Calculate, Download, Save, Clear, Help, CloseProgramm };
+
+// 16 x 16 pictures for the menu commands (and the help window's icon).
+QIcon MenuIcon(MenuPicture picture);
+// Bars of a sample under a bell curve; drawn at any size the platform asks for.
+QIcon ProgramIcon();
+
+}  // namespace kurvo

@@ -1,0 +1,34 @@
+#include "ui/identification_edit.h"
+
+#include <QLabel>
+
+#include "ui/fonts.h"
+
+namespace kurvo {
+namespace {
+
+constexpr int kPixels = 15;
+constexpr int kCaptionGap = 3;
+constexpr QRect kBounds(8, 24, 168, 26);
+
+}  // namespace
+
+QLineEdit* CreateIdentificationEdit(QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QStringLiteral("LabeledEdit1"));
+    edit->setAccessibleName(QStringLiteral("Ідентифікаційні дані"));
+    edit->setAccessibleDescription(QStringLiteral("у форматі: ПІБ, група"));
+    edit->setToolTip(QStringLiteral("у форматі: ПІБ, група"));
+    edit->setFont(TahomaPixels(kPixels));
+    edit->setGeometry(kBounds);
+
+    auto* caption = new QLabel(QStringLiteral("Ідентифікаційні дані:"), parent);
+    caption->setObjectName(QStringLiteral("LabeledEdit1Label"));
+    caption->setFont(TahomaPixels(kPixels));
+    caption->setBuddy(edit);
+    caption->adjustSize();
+    caption->move(kBounds.left(), kBounds.top() - kCaptionGap - caption->height());
+    return edit;
+}
+
+}  // namespace kurvo

@@ -1,0 +1,35 @@
+#include "ui/typed_character.h"
+
+namespace kurvo {
+
+std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
+    const int key = event.key();
+    switch (key) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Delete:
+            return std::nullopt;
+        case Qt::Key_Backspace:
+            return U'\b';
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return U'\r';
+        case Qt::Key_Escape:
+            return U'\x1b';
+        default:
+            break;
+    }
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    // Ctrl+Alt is AltGr on some keyboards and types ordinary characters.
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && key >= Qt::Key_A &&
+        key <= Qt::Key_Z) {
+        return static_cast<char32_t>(key - Qt::Key_A + 1);
+    }
+    const QString text = event.text();
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    return text.toUcs4().front();
+}
+
+}  // namespace kurvo

@@ -1,0 +1,13 @@
+#pragma once
+// The character a key press types, as a key filter sees it.
+
+#include <QKeyEvent>
+#include <optional>
+
+namespace kurvo {
+
+// None for keys that move the caret, the focus or delete without typing (arrows, Home, Delete,
+// Tab...). Ctrl with a letter types that letter's control character, as Ctrl+C types 3.
+std::optional<char32_t> TypedCharacter(const QKeyEvent& event);
+
+}  // namespace kurvo

@@ -1,0 +1,62 @@
+#include "ui/error_box.h"
+
+#include <gtest/gtest.h>
+#include <QMessageBox>
+#include <QPushButton>
+#include <new>
+
+#include "core/floating_point_error.h"
+#include "modal_watch.h"
+
+namespace kurvo {
+namespace {
+
+struct BoxSeen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    qsizetype buttons = 0;
+};
+
+BoxSeen RunAndWatch(const std::function<void()>& command) {
+    BoxSeen seen;
+    WhenModalShown([&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr) {
+            modal->close();
+            return;
+        }
+        seen = {box->windowTitle(), box->text(), box->icon(), box->buttons().size()};
+        box->button(QMessageBox::Ok)->click();
+    });
+    RunCommand(nullptr, command);
+    return seen;
+}
+
+TEST(RunCommand, FailuresReachTheStandardErrorBoxWithTheirPeriod) {
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[] { throw FloatingPointError::DivisionByZero(); }, "Floating point division by zero."},
+        {[] { throw FloatingPointError::NotANumber("1.5"); },
+         "'1.5' is not a valid floating point value."},
+        {[] { throw CommandFailure("Файл порожній"); }, "Файл порожній."},
+        {[] { throw CommandFailure("Помилка!"); }, "Помилка!"},
+        {[] { throw std::bad_alloc(); }, "std::bad_alloc."},
+    };
+    for (const auto& [command, text] : cases) {
+        const BoxSeen seen = RunAndWatch(command);
+        EXPECT_EQ(seen.text.toStdString(), text.toStdString());
+        EXPECT_EQ(seen.title, "Kurvograf");
+        EXPECT_EQ(seen.icon, QMessageBox::Critical);
+        EXPECT_EQ(seen.buttons, 1);
+    }
+}
+
+TEST(RunCommand, ACommandThatSucceedsShowsNothing) {
+    bool ran = false;
+    RunCommand(nullptr, [&ran] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace kurvo
