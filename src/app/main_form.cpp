@@ -36,7 +36,9 @@ namespace {
 constexpr int kClientWidth = 1236;
 constexpr int kClientHeight = 582;
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 }  // namespace
 
@@ -167,9 +169,13 @@ void MainForm::MoveFocus(QWidget* target) {
     messageClosed_ = false;
 }
 
-std::string MainForm::IdentificationText() const { return labeledEdit1_->text().toStdString(); }
+std::string MainForm::IdentificationText() const {
+    return labeledEdit1_->text().toStdString();
+}
 
-int MainForm::SampleRowCount() const { return stringGrid1_->RowCount(); }
+int MainForm::SampleRowCount() const {
+    return stringGrid1_->RowCount();
+}
 
 std::string MainForm::SampleCellText(int row) const {
     return stringGrid1_->ValueText(row).toStdString();
@@ -185,7 +191,9 @@ void MainForm::ShowErrorWindow(const std::string& text) {
     messageClosed_ = true;
 }
 
-void MainForm::FocusIdentification() { MoveFocus(labeledEdit1_); }
+void MainForm::FocusIdentification() {
+    MoveFocus(labeledEdit1_);
+}
 
 void MainForm::FocusSampleCell(int row) {
     stringGrid1_->FocusValueCell(row);
@@ -200,13 +208,21 @@ void MainForm::DrawTestPanelText(int x, int y, const std::string& text) {
     kurvo::DrawTestPanelText(*panels_.testPanel, x, y, text);
 }
 
-void MainForm::ClearChartSeries(int listIndex) { chart1_->Clear(listIndex); }
+void MainForm::ClearChartSeries(int listIndex) {
+    chart1_->Clear(listIndex);
+}
 
-int MainForm::SelectedCoordinateMode() const { return radioGroup1_->ItemIndex(); }
+int MainForm::SelectedCoordinateMode() const {
+    return radioGroup1_->ItemIndex();
+}
 
-void MainForm::PlotResults(const AnalysisState& state) { kurvo::PlotResults(state, *chart1_); }
+void MainForm::PlotResults(const AnalysisState& state) {
+    kurvo::PlotResults(state, *chart1_);
+}
 
-void MainForm::SetSampleRowCount(int rowCount) { stringGrid1_->SetRowCount(rowCount); }
+void MainForm::SetSampleRowCount(int rowCount) {
+    stringGrid1_->SetRowCount(rowCount);
+}
 
 void MainForm::SetSampleCellText(int row, const std::string& text) {
     stringGrid1_->SetValueText(row, Text(text));
@@ -216,17 +232,25 @@ void MainForm::SetRowNumberText(int row, const std::string& text) {
     stringGrid1_->SetNumberText(row, Text(text));
 }
 
-void MainForm::EmptySampleColumn() { stringGrid1_->EmptyValues(); }
+void MainForm::EmptySampleColumn() {
+    stringGrid1_->EmptyValues();
+}
 
-void MainForm::SelectSampleSizeItem(int index) { comboBox1_->setCurrentIndex(index); }
+void MainForm::SelectSampleSizeItem(int index) {
+    comboBox1_->setCurrentIndex(index);
+}
 
 void MainForm::SetBottomAxisRange(double minimum, double maximum) {
     chart1_->SetBottomAxisRange(minimum, maximum);
 }
 
-void MainForm::EmptyIdentification() { labeledEdit1_->clear(); }
+void MainForm::EmptyIdentification() {
+    labeledEdit1_->clear();
+}
 
-void MainForm::DrawTestPanel() { kurvo::DrawTestPanel(*panels_.testPanel); }
+void MainForm::DrawTestPanel() {
+    kurvo::DrawTestPanel(*panels_.testPanel);
+}
 
 void MainForm::CalculateClick() {
     RunCommand(this, [this] { kurvo::CalculateClick(state_, *this); });
@@ -250,10 +274,13 @@ void MainForm::HelpClick() {
     }
 }
 
-void MainForm::CloseProgrammClick() { close(); }
+void MainForm::CloseProgrammClick() {
+    close();
+}
 
 void MainForm::ComboBox1Select(int index) {
-    RunCommand(this, [this, index] { kurvo::ComboBox1Select(*stringGrid1_, index, state_.SampleValues); });
+    RunCommand(
+        this, [this, index] { kurvo::ComboBox1Select(*stringGrid1_, index, state_.SampleValues); });
 }
 
 void MainForm::RadioGroup1Click(int itemIndex) {

@@ -31,7 +31,7 @@ class MainForm : public QMainWindow,
                  public ClearWindow {
     Q_OBJECT
 
-public:
+  public:
     MainForm();
 
     // The help and message windows come to life after the main window.
@@ -61,11 +61,11 @@ public:
     void EmptyIdentification() override;
     void DrawTestPanel() override;
 
-protected:
+  protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void CreateControls(QWidget* client);
     void CreateMenu();
     void SetTabOrder();

@@ -128,9 +128,13 @@ QString SampleGrid::NumberText(int row) const {
     return model_->Text(SampleGridModel::kNumberColumn, row);
 }
 
+void SampleGrid::SetNumberText(int row, const QString& text) {
+    model_->SetText(SampleGridModel::kNumberColumn, row, text);
+}
+
 void SampleGrid::NumberRows() {
     for (int row = 0; row < RowCount(); ++row) {
-        model_->SetText(SampleGridModel::kNumberColumn, row, QString::number(row + 1));
+        SetNumberText(row, QString::number(row + 1));
     }
 }
 

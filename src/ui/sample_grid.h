@@ -27,6 +27,7 @@ class SampleGrid : public QTableView {
     QString ValueText(int row) const;
     void SetValueText(int row, const QString& text);
     QString NumberText(int row) const;
+    void SetNumberText(int row, const QString& text);
     // Column 0 of every row shown gets its number, counted from 1.
     void NumberRows();
     // Empties column 1 of the rows shown.
