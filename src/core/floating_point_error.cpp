@@ -3,7 +3,11 @@
 namespace kurvo {
 
 FloatingPointError FloatingPointError::NotANumber(const std::string& text) {
-    return {Kind::NotANumber, "'" + text + "' is not a valid floating point value"};
+    // Appending in steps keeps g++ 12 from a false -Wrestrict alarm on chained operator+.
+    std::string message = "'";
+    message += text;
+    message += "' is not a valid floating point value";
+    return {Kind::NotANumber, message};
 }
 
 FloatingPointError FloatingPointError::DivisionByZero() {
