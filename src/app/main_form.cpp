@@ -42,7 +42,7 @@ QString Text(const std::string& text) {
 
 }  // namespace
 
-MainForm::MainForm() {
+MainForm::MainForm(FileDialogs* dialogs) : dialogs_(dialogs != nullptr ? dialogs : &ownDialogs_) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Kurvograf"));
     setWindowIcon(ProgramIcon());
@@ -257,11 +257,11 @@ void MainForm::CalculateClick() {
 }
 
 void MainForm::DownloadClick() {
-    RunCommand(this, [this] { kurvo::DownloadClick(state_, *this, dialogs_); });
+    RunCommand(this, [this] { kurvo::DownloadClick(state_, *this, *dialogs_); });
 }
 
 void MainForm::SaveClick() {
-    RunCommand(this, [this] { kurvo::SaveClick(*this, dialogs_); });
+    RunCommand(this, [this] { kurvo::SaveClick(*this, *dialogs_); });
 }
 
 void MainForm::ClearClick() {
