@@ -163,9 +163,9 @@ void MainForm::closeEvent(QCloseEvent* event) {
 
 void MainForm::MoveFocus(QWidget* target) {
     target->setFocus(Qt::OtherFocusReason);
-    // The window is activated again only after the message window has gone; the command's
-    // focus must survive that.
-    focusAfterMessage_ = messageClosed_ ? target : nullptr;
+    // The window is activated again after the message window has gone, mostly once the command
+    // has carried on; the command's focus must survive that activation, and only that one.
+    focusAfterMessage_ = messageClosed_ && !isActiveWindow() ? target : nullptr;
     messageClosed_ = false;
 }
 

@@ -114,6 +114,18 @@ TEST_F(MainFormCalculateTest, SampleOfThirtyTypedByHandGivesAllResults) {
     EXPECT_DOUBLE_EQ(density.back().x, 41.33);
     ASSERT_EQ(Chart()->Points(kSeries5).size(), 1u);
     EXPECT_EQ(Chart()->Points(kSeries5)[0].x, 2.5);
+
+    // Again on the same sample: the same results, the chart rebuilt rather than added to.
+    const QStringList fields = FieldTexts(1, 16);
+    std::vector<std::size_t> pointCounts;
+    for (int series = 0; series < kSeriesCount; ++series) {
+        pointCounts.push_back(Chart()->Points(series).size());
+    }
+    Click("Calculate");
+    EXPECT_EQ(FieldTexts(1, 16), fields);
+    for (int series = 0; series < kSeriesCount; ++series) {
+        EXPECT_EQ(Chart()->Points(series).size(), pointCounts[series]) << series;
+    }
 }
 
 TEST_F(MainFormCalculateTest, EqualValuesStopAfterTheParametersAndKeepTheLastTest) {

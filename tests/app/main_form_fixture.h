@@ -34,7 +34,7 @@ struct ModalRecord {
 
 // Watches for modal windows while it lives; each one is recorded, then closed by its first
 // button (or, should that not close it, directly). Then its owner window is activated again, as
-// a window manager would.
+// a window manager would, a moment later.
 class ModalCloser {
   public:
     ModalCloser() {
@@ -43,8 +43,13 @@ class ModalCloser {
     }
 
     std::vector<ModalRecord> records;
+    // The window manager's activation usually arrives once the command has carried on; set this
+    // to have it arrive while the modal window is still closing.
+    bool activateOwnerAtOnce = false;
 
   private:
+    static constexpr int kActivationDelayMs = 30;
+
     void CloseActiveModal() {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || !modal->isVisible()) {
@@ -66,7 +71,12 @@ class ModalCloser {
             modal->close();
         }
         if (QWidget* owner = modal->parentWidget()) {
-            owner->window()->activateWindow();
+            if (activateOwnerAtOnce) {
+                owner->window()->activateWindow();
+            } else {
+                QTimer::singleShot(kActivationDelayMs, owner->window(),
+                                   [window = owner->window()] { window->activateWindow(); });
+            }
         }
     }
 

@@ -112,7 +112,7 @@ TEST_F(MainFormLayoutTest, MenuHoldsSixPicturedCommandsWithTheirAccessKeys) {
     }
 }
 
-TEST_F(MainFormLayoutTest, AltKeysRunCalculateSaveAndExit) {
+TEST_F(MainFormLayoutTest, AltKeysRunCalculateLoadSaveAndExit) {
     PressAltKey(QChar(0x0440));  // р
     ASSERT_EQ(modals_.records.size(), 1u);
     EXPECT_EQ(modals_.records[0].text,
@@ -124,6 +124,11 @@ TEST_F(MainFormLayoutTest, AltKeysRunCalculateSaveAndExit) {
     EXPECT_EQ(modals_.records[1].text,
               QString::fromUtf8("\n             Комірка #1 не заповнена!"));
     EXPECT_EQ(dialogs_.shown, 0);
+
+    // "З" opens the load dialog, though "Зберегти" begins with it too.
+    PressAltKey(QChar(0x0437));  // з
+    EXPECT_EQ(dialogs_.shown, 1);
+    EXPECT_TRUE(dialogs_.defaultExtension.empty());
 
     PressAltKey(QChar(0x0432));  // в
     EXPECT_FALSE(form_->isVisible());

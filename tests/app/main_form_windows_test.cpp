@@ -33,6 +33,22 @@ TEST_F(MainFormWindowsTest, HelpTwiceShowsOneWindowAndComingBackFocusesIdentific
         << QApplication::focusWidget()->objectName().toStdString();
 }
 
+TEST_F(MainFormWindowsTest, ReportedCellKeepsTheFocusWhicheverComesFirstAndNoLonger) {
+    for (const bool activateAtOnce : {false, true}) {
+        SCOPED_TRACE(activateAtOnce);
+        modals_.activateOwnerAtOnce = activateAtOnce;
+        Identification()->setText(QStringLiteral("A"));
+        Click("Calculate");
+        ASSERT_EQ(Grid()->CurrentCell(), QPoint(1, 0));
+        EXPECT_TRUE(Grid()->isAncestorOf(QApplication::focusWidget()));
+
+        Click("Help");
+        ASSERT_TRUE(Activate(form2_));
+        ASSERT_TRUE(Activate(form_.get()));
+        EXPECT_EQ(QApplication::focusWidget(), Identification());
+    }
+}
+
 TEST_F(MainFormWindowsTest, ClosingTheMainWindowClosesHelpToo) {
     Click("Help");
     ASSERT_TRUE(form2_->isVisible());
