@@ -42,7 +42,7 @@ QString Text(const std::string& text) {
 
 }  // namespace
 
-MainForm::MainForm() {
+MainForm::MainForm(FileDialogs* dialogs) : dialogs_(dialogs != nullptr ? dialogs : &ownDialogs_) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Kurvograf"));
     setWindowIcon(ProgramIcon());
@@ -163,9 +163,9 @@ void MainForm::closeEvent(QCloseEvent* event) {
 
 void MainForm::MoveFocus(QWidget* target) {
     target->setFocus(Qt::OtherFocusReason);
-    // The window is activated again only after the message window has gone; the command's
-    // focus must survive that.
-    focusAfterMessage_ = messageClosed_ ? target : nullptr;
+    // The window is activated again after the message window has gone, mostly once the command
+    // has carried on; the command's focus must survive that activation, and only that one.
+    focusAfterMessage_ = messageClosed_ && !isActiveWindow() ? target : nullptr;
     messageClosed_ = false;
 }
 
@@ -257,11 +257,11 @@ void MainForm::CalculateClick() {
 }
 
 void MainForm::DownloadClick() {
-    RunCommand(this, [this] { kurvo::DownloadClick(state_, *this, dialogs_); });
+    RunCommand(this, [this] { kurvo::DownloadClick(state_, *this, *dialogs_); });
 }
 
 void MainForm::SaveClick() {
-    RunCommand(this, [this] { kurvo::SaveClick(*this, dialogs_); });
+    RunCommand(this, [this] { kurvo::SaveClick(*this, *dialogs_); });
 }
 
 void MainForm::ClearClick() {

@@ -32,7 +32,8 @@ class MainForm : public QMainWindow,
     Q_OBJECT
 
   public:
-    MainForm();
+    // The commands choose files in `dialogs` when given, otherwise in the window's own dialogs.
+    explicit MainForm(FileDialogs* dialogs = nullptr);
 
     // The help and message windows come to life after the main window.
     void AttachWindows(HelpWindow* form2, MessageWindow* form3);
@@ -92,7 +93,8 @@ class MainForm : public QMainWindow,
     RadioGroup* radioGroup1_ = nullptr;
     QTableWidget* stringGrid2_ = nullptr;
     ResultPanels panels_;
-    SampleFileDialogs dialogs_{this};
+    SampleFileDialogs ownDialogs_{this};
+    FileDialogs* dialogs_;
     HelpWindow* form2_ = nullptr;
     MessageWindow* form3_ = nullptr;
     // Where a command put the focus right after a message closed; wins over FormActivate once.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "fake_file_dialogs.h"
 #include "io/clear_window.h"
-#include "io/file_dialogs.h"
 #include "io/sample_window.h"
 
 namespace kurvo::testing {
@@ -73,23 +73,6 @@ class FakeSampleWindow : public SampleWindow, public ClearWindow {
 
   private:
     static std::size_t Index(int row) { return static_cast<std::size_t>(row); }
-};
-
-class FakeFileDialogs : public FileDialogs {
-  public:
-    std::optional<std::string> ExecuteOpen() override {
-        ++shown;
-        return chosen;
-    }
-    std::optional<std::string> ExecuteSave(const std::string& extension) override {
-        ++shown;
-        defaultExtension = extension;
-        return chosen;
-    }
-
-    std::optional<std::string> chosen;
-    int shown = 0;
-    std::string defaultExtension;
 };
 
 }  // namespace kurvo::testing

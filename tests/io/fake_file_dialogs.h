@@ -1,0 +1,28 @@
+#pragma once
+// File dialogs that answer with a name set beforehand, and count how often they were shown.
+
+#include <optional>
+#include <string>
+
+#include "io/file_dialogs.h"
+
+namespace kurvo::testing {
+
+class FakeFileDialogs : public FileDialogs {
+  public:
+    std::optional<std::string> ExecuteOpen() override {
+        ++shown;
+        return chosen;
+    }
+    std::optional<std::string> ExecuteSave(const std::string& extension) override {
+        ++shown;
+        defaultExtension = extension;
+        return chosen;
+    }
+
+    std::optional<std::string> chosen;
+    int shown = 0;
+    std::string defaultExtension;
+};
+
+}  // namespace kurvo::testing
