@@ -1,4 +1,5 @@
-// Plotting the results and switching coordinates on the real chart, repaint included.
+// The Calculate command on the real chart followed by one coordinate switch, each with the
+// chart's repaint, for an everyday sample and for one whose spread is thousands of millimetres.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -7,64 +8,60 @@
 
 #include "chart/chart_view.h"
 #include "chart/plot_results.h"
+#include "core/calculate_command.h"
+#include "core/fake_analysis_window.h"
+#include "core/number_rules.h"
 #include "ui/fonts.h"
 
 namespace kurvo {
 namespace {
 
-// Results of a 50-value sample in seven intervals.
-AnalysisState FiftyValueState() {
-    AnalysisState s;
-    s.IntervalCount = 7;
-    s.Midpoints = {21.5, 22.5, 23.5, 24.5, 25.5, 26.5, 27.5};
-    s.Frequencies = {2, 5, 9, 13, 11, 7, 3};
-    s.EmpiricalProbabilities = {0.04, 0.1, 0.18, 0.26, 0.22, 0.14, 0.06};
-    s.TheoreticalProbabilities = {0.0354, 0.1066, 0.2026, 0.2452, 0.1905, 0.0955, 0.0304};
-    s.TheoreticalFrequencies = {1.77, 5.33, 10.13, 12.26, 9.525, 4.775, 1.52};
-    s.Mean = 24.68;
-    s.StdDev = 1.55;
-    s.Variance = 2.4;
-    s.MaxFrequency = 13;
-    s.MaxTheoreticalFrequency = 12.26;
-    s.MaxEmpiricalProbability = 0.26;
-    s.MaxTheoreticalProbability = 0.2452;
-    return s;
-}
-
-// The same shape a thousand times wider: the ±3 StdDev range holds millions of 0.01 mm steps.
-AnalysisState WideState() {
-    AnalysisState s = FiftyValueState();
-    for (double& x : s.Midpoints) {
-        x = (x - 24.5) * 3000 + 25000;
+// Fifty values around `centre`, spread over about ±3 `spread`.
+std::vector<std::string> Sample(double centre, double spread) {
+    std::vector<std::string> cells;
+    for (int i = 0; i < 50; ++i) {
+        const double offset = ((i * 37 % 50) - 24.5) / 24.5 * 2.4 * spread;
+        cells.push_back(FormatGeneral(centre + offset * (1 - 0.6 * (i % 3 == 0)), ','));
     }
-    s.Mean = 25000;
-    s.StdDev = 5000;
-    s.Variance = 25000000;
-    return s;
+    return cells;
 }
 
-struct Window {
-    Window() : view(nullptr, TahomaPixels(11).family()) { view.resize(889, 569); }
+// Calculate's window: texts and messages as the fake keeps them, the chart the real one.
+class ChartedWindow : public testing::FakeAnalysisWindow {
+  public:
+    explicit ChartedWindow(std::vector<std::string> cells)
+        : FakeAnalysisWindow(std::move(cells)), view(nullptr, TahomaPixels(11).family()) {
+        view.resize(889, 569);
+    }
+    void ClearChartSeries(int listIndex) override { view.Clear(listIndex); }
+    void PlotResults(const AnalysisState& state) override { kurvo::PlotResults(state, view); }
+
     // What the screen would show: the pending layout, then one full paint.
     void Repaint() {
         QApplication::processEvents();
         benchmark::DoNotOptimize(view.grab());
     }
+
     ChartView view;
 };
 
-void PlotAndRepaint(benchmark::State& bench, const AnalysisState& state) {
-    Window window;
+void CalculateAndRepaint(benchmark::State& bench, double centre, double spread) {
+    ChartedWindow window(Sample(centre, spread));
+    AnalysisState state;
     for (auto _ : bench) {
-        ClearAllSeries(window.view);
-        PlotResults(state, window.view);
+        window.calls.clear();
+        CalculateClick(state, window);
         window.Repaint();
     }
+    bench.counters["StdDev"] = state.StdDev;
+    bench.counters["curve_points"] = static_cast<double>(window.view.Points(kSeries3).size());
 }
 
-void SwitchAndRepaint(benchmark::State& bench, AnalysisState state) {
-    Window window;
-    PlotResults(state, window.view);
+// Each iteration switches to the other mode: half of them draw the density curve.
+void SwitchAndRepaint(benchmark::State& bench, double centre, double spread) {
+    ChartedWindow window(Sample(centre, spread));
+    AnalysisState state;
+    CalculateClick(state, window);
     int item = kProbabilityCoordinates;
     for (auto _ : bench) {
         item = 1 - item;
@@ -73,23 +70,23 @@ void SwitchAndRepaint(benchmark::State& bench, AnalysisState state) {
     }
 }
 
-void BM_PlotFiftyValues(benchmark::State& bench) {
-    PlotAndRepaint(bench, FiftyValueState());
+void BM_CalculateFiftyValues(benchmark::State& bench) {
+    CalculateAndRepaint(bench, 25, 0.6);
 }
-void BM_PlotWideStdDev(benchmark::State& bench) {
-    PlotAndRepaint(bench, WideState());
+void BM_CalculateStdDevNear5000(benchmark::State& bench) {
+    CalculateAndRepaint(bench, 25000, 5000);
 }
 void BM_SwitchFiftyValues(benchmark::State& bench) {
-    SwitchAndRepaint(bench, FiftyValueState());
+    SwitchAndRepaint(bench, 25, 0.6);
 }
-void BM_SwitchWideStdDev(benchmark::State& bench) {
-    SwitchAndRepaint(bench, WideState());
+void BM_SwitchStdDevNear5000(benchmark::State& bench) {
+    SwitchAndRepaint(bench, 25000, 5000);
 }
 
-BENCHMARK(BM_PlotFiftyValues)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlotWideStdDev)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateFiftyValues)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateStdDevNear5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchFiftyValues)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SwitchWideStdDev)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchStdDevNear5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kurvo
