@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/analysis_window.h"
+
 namespace kurvo {
 
 struct ChartPoint {
@@ -18,7 +20,7 @@ enum SeriesIndex : int {
     kSeries4 = 2,  // smoothed experimental curve
     kSeries3 = 3,  // theoretical curve
     kSeries5 = 4,  // scale point, never drawn
-    kSeriesCount = 5
+    kSeriesCount = kChartSeriesCount
 };
 
 class ChartOperations {

@@ -26,6 +26,9 @@ enum class ResultField {
     Edit16
 };
 
+// The chart's series, addressed by list index 0 .. kChartSeriesCount - 1.
+inline constexpr int kChartSeriesCount = 5;
+
 class AnalysisWindow {
   public:
     virtual ~AnalysisWindow() = default;

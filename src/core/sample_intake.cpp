@@ -6,10 +6,8 @@
 
 namespace kurvo {
 
-constexpr int kSeriesCount = 5;
-
 bool IntakeSample(AnalysisState& state, AnalysisWindow& window) {
-    for (int series = 0; series < kSeriesCount; ++series) {
+    for (int series = 0; series < kChartSeriesCount; ++series) {
         window.ClearChartSeries(series);
     }
     state.ResetResults();

@@ -1,12 +1,6 @@
 #include "io/clear_command.h"
 
 namespace kurvo {
-namespace {
-
-constexpr int kChartSeriesCount = 5;
-
-}  // namespace
-
 void ClearClick(AnalysisState& state, ClearWindow& window) {
     window.EmptySampleColumn();
     window.SetBottomAxisRange(0, 0);

@@ -7,19 +7,11 @@
 #include "core/decimal_separator.h"
 #include "core/floating_point_error.h"
 #include "core/number_rules.h"
+#include "core/sample_sizes.h"
 #include "io/sample_file.h"
 
 namespace kurvo {
 namespace {
-
-constexpr int kSmallestSampleSize = 20;
-constexpr int kLargestSampleSize = 50;
-constexpr int kSampleSizeStep = 5;
-
-bool IsSampleSize(std::size_t count) {
-    return count >= kSmallestSampleSize && count <= kLargestSampleSize &&
-           count % kSampleSizeStep == 0;
-}
 
 std::string WrongLineCountMessage() {
     return "\r\n    Некоректна кількість значень у файлі!";
@@ -48,13 +40,13 @@ void DownloadClick(AnalysisState& state, SampleWindow& window, FileDialogs& dial
     }
     const std::optional<std::vector<std::string>> lines = ReadSampleLines(*fileName);
     // A refused file leaves the grid as the user had it.
-    if (!lines || !IsSampleSize(lines->size())) {
+    if (!lines || !IsSampleSize(static_cast<long long>(lines->size()))) {
         window.ShowErrorWindow(WrongLineCountMessage());
         return;
     }
     const int n = static_cast<int>(lines->size());
     window.EmptySampleColumn();
-    window.SelectSampleSizeItem((n - kSmallestSampleSize) / kSampleSizeStep);
+    window.SelectSampleSizeItem(SampleSizeIndex(n));
     window.SetSampleRowCount(n);
     for (int r = 0; r < n; ++r) {
         window.SetRowNumberText(r, std::to_string(r + 1));

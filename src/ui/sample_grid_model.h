@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-#include "ui/sample_sizes.h"
+#include "core/sample_sizes.h"
 
 namespace kurvo {
 

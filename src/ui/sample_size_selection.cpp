@@ -1,6 +1,6 @@
 #include "ui/sample_size_selection.h"
 
-#include "ui/sample_sizes.h"
+#include "core/sample_sizes.h"
 
 namespace kurvo {
 

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 
 #include "ui/fonts.h"
-#include "ui/sample_sizes.h"
+#include "core/sample_sizes.h"
 #include "ui/typed_character.h"
 
 namespace kurvo {

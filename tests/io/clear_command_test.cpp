@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/sample_states.h"
 #include "core/analysis_state.h"
 #include "io/clear_command.h"
 #include "io/fake_sample_window.h"
@@ -59,24 +60,11 @@ TEST(ClearCommandTest, AtStartUpEveryStepRunsInOrder) {
 }
 
 TEST(ClearCommandTest, AfterACalculationTheResultsAreForgotten) {
-    AnalysisState state;
+    AnalysisState state = testing::CompleteState();
     state.CoordinateMode = kFrequencyCoordinates;
-    state.IntervalCount = 6;
-    state.MaxFrequency = 9;
-    state.Mean = 12.5;
-    state.StdDev = 1.25;
-    state.Variance = 1.5625;
-    state.CorrectedMin = 9;
-    state.CorrectedMax = 16;
-    state.MaxEmpiricalProbability = 0.3;
-    state.MaxTheoreticalProbability = 0.28;
-    state.MaxTheoreticalFrequency = 8.4;
+    state.CorrectedMin = 20;
+    state.CorrectedMax = 32;
     state.SampleValues = std::vector<double>(30, 12.5);
-    state.Midpoints = {10, 12, 14};
-    state.Frequencies = {9, 12, 9};
-    state.EmpiricalProbabilities = {0.3, 0.4, 0.3};
-    state.TheoreticalProbabilities = {0.28, 0.44, 0.28};
-    state.TheoreticalFrequencies = {8.4, 13.2, 8.4};
     FakeSampleWindow window;
     window.rowCount = 30;
     window.selectedItem = 2;

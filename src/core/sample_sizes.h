@@ -11,5 +11,9 @@ inline constexpr int kSampleSizeCount =
 
 // The size at a position of the size list; positions outside the list give its nearest end.
 int SampleSizeAt(int index);
+// Whether a count of values is one of the sample sizes.
+bool IsSampleSize(long long count);
+// The position of a sample size in the size list.
+int SampleSizeIndex(int size);
 
 }  // namespace kurvo
