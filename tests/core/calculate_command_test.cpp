@@ -93,14 +93,16 @@ TEST(CalculateTest, TwoClustersAreRejected) {
     EXPECT_EQ(window.calls.back(), "draw 3,110 відкидається.");
 }
 
-TEST(CalculateTest, IntervalCountsAndCriticalValuesBySampleSize) {
-    const std::tuple<int, const char*, const char*, const char*, const char*> sizes[] = {
-        {20, "5,32", "6", "3", "7,81"}, {25, "5,64", "6", "3", "7,81"},
-        {30, "5,91", "6", "3", "7,81"}, {35, "6,13", "7", "4", "9,49"},
-        {40, "6,32", "7", "4", "9,49"}, {45, "6,49", "7", "4", "9,49"},
-        {50, "6,65", "7", "4", "9,49"},
-    };
-    for (const auto& [n, k, kPrime, f, critical] : sizes) {
+TEST(CalculateTest, IntervalCountsDeviationAndCriticalValuesBySampleSize) {
+    // S divides by n - 1 below 25 values and by n from 25 on.
+    const std::tuple<int, const char*, const char*, const char*, const char*, const char*> sizes[] =
+        {
+            {20, "5,32", "6", "1,45", "3", "7,81"}, {25, "5,64", "6", "1,97", "3", "7,81"},
+            {30, "5,91", "6", "2,17", "3", "7,81"}, {35, "6,13", "7", "2,33", "4", "9,49"},
+            {40, "6,32", "7", "2,83", "4", "9,49"}, {45, "6,49", "7", "3,27", "4", "9,49"},
+            {50, "6,65", "7", "3,68", "4", "9,49"},
+        };
+    for (const auto& [n, k, kPrime, deviation, f, critical] : sizes) {
         std::vector<double> values(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
             values[static_cast<std::size_t>(i)] = 10 + (i * 7 % n) / 4.0;
@@ -109,9 +111,32 @@ TEST(CalculateTest, IntervalCountsAndCriticalValuesBySampleSize) {
         AnalysisState state;
         CalculateClick(state, window);
         EXPECT_THAT(FieldTexts(window, 4, 5), ElementsAre(k, kPrime)) << n;
+        EXPECT_EQ(window.fields.at("Edit11"), deviation) << n;
         EXPECT_THAT(FieldTexts(window, 15, 16), ElementsAre(critical, f)) << n;
         EXPECT_EQ(std::accumulate(state.Frequencies.begin(), state.Frequencies.end(), 0), n);
     }
+}
+
+TEST(CalculateTest, ChiSquareEqualToTheCriticalValueIsAccepted) {
+    FakeAnalysisWindow window(Texts({43, 31, 48, 41, 12, 23, 43, 16, 27, 47, 35, 41, 16, 16, 15,
+                                     15, 16, 32, 28, 11, 42, 10, 42, 41, 33, 44, 23, 15, 26, 45}));
+    AnalysisState state;
+    CalculateClick(state, window);
+    EXPECT_THAT(FieldTexts(window, 14, 16), ElementsAre("7,81", "7,81", "3"));
+    EXPECT_EQ(window.calls.end()[-2], "draw 70,30 =");
+    EXPECT_EQ(window.calls.back(), "draw 3,110 приймається.");
+}
+
+TEST(CalculateTest, EndMidpointPastTheDensityTableHasNoDensity) {
+    // The first midpoint lies 4,05 standard deviations from the mean: one row past the table.
+    FakeAnalysisWindow window(Texts({10, 14, 16, 16, 14, 12, 14, 16, 12, 11, 11, 15, 14, 11, 15,
+                                     13, 14, 14, 14, 14, 14, 13, 13, 14, 12, 13, 13, 13, 16, 13}));
+    AnalysisState state;
+    CalculateClick(state, window);
+    ASSERT_FALSE(state.TheoreticalProbabilities.empty());
+    EXPECT_EQ(state.TheoreticalProbabilities.front(), 0);
+    EXPECT_GT(state.TheoreticalProbabilities[1], 0);
+    EXPECT_EQ(window.fields.at("Edit16"), "3");
 }
 
 TEST(CalculateTest, EqualValuesStopOnDivisionByZeroLeavingTheLayout) {
