@@ -33,7 +33,7 @@ class ChartedWindow : public testing::FakeAnalysisWindow {
         : FakeAnalysisWindow(std::move(cells)), view(nullptr, TahomaPixels(11).family()) {
         view.resize(889, 569);
     }
-    void ClearChartSeries(int listIndex) override { view.Clear(listIndex); }
+    void ClearChartSeries(ChartSeries series) override { view.Clear(series); }
     void PlotResults(const AnalysisState& state) override { kurvo::PlotResults(state, view); }
 
     // What the screen would show: the pending layout, then one full paint.

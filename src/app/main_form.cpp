@@ -208,8 +208,8 @@ void MainForm::DrawTestPanelText(int x, int y, const std::string& text) {
     kurvo::DrawTestPanelText(*panels_.testPanel, x, y, text);
 }
 
-void MainForm::ClearChartSeries(int listIndex) {
-    chart1_->Clear(listIndex);
+void MainForm::ClearChartSeries(ChartSeries series) {
+    chart1_->Clear(series);
 }
 
 int MainForm::SelectedCoordinateMode() const {

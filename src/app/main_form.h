@@ -50,7 +50,7 @@ class MainForm : public QMainWindow,
     void FocusSampleCell(int row) override;
     void SetFieldText(ResultField field, const std::string& text) override;
     void DrawTestPanelText(int x, int y, const std::string& text) override;
-    void ClearChartSeries(int listIndex) override;
+    void ClearChartSeries(ChartSeries series) override;
     int SelectedCoordinateMode() const override;
     void PlotResults(const AnalysisState& state) override;
     void SetSampleRowCount(int rowCount) override;

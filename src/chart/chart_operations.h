@@ -13,15 +13,8 @@ struct ChartPoint {
     double y = 0;
 };
 
-// Positions in the chart's series list, which differ from the order of the series' names.
-enum SeriesIndex : int {
-    kSeries1 = 0,  // experimental curve
-    kSeries2 = 1,  // source of the smoothed curve, never drawn
-    kSeries4 = 2,  // smoothed experimental curve
-    kSeries3 = 3,  // theoretical curve
-    kSeries5 = 4,  // scale point, never drawn
-    kSeriesCount = kChartSeriesCount
-};
+// The chart layer's name for the number of series in the list (ChartSeries).
+inline constexpr int kSeriesCount = kChartSeriesCount;
 
 class ChartOperations {
   public:

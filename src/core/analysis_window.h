@@ -7,27 +7,47 @@
 
 namespace kurvo {
 
+// The sixteen read-only value fields at the right of the window, numbered as on the screen.
 enum class ResultField {
-    Edit1 = 1,
-    Edit2,
-    Edit3,
-    Edit4,
-    Edit5,
-    Edit6,
-    Edit7,
-    Edit8,
-    Edit9,
-    Edit10,
-    Edit11,
-    Edit12,
-    Edit13,
-    Edit14,
-    Edit15,
-    Edit16
+    Edit1 = 1,  // smallest value of the sample, Xmin
+    Edit2,      // largest value, Xmax
+    Edit3,      // range R = Xmax - Xmin
+    Edit4,      // estimated interval count k = 1,443 ln n + 1, two decimals
+    Edit5,      // interval count k' used, the whole part of k plus one
+    Edit6,      // estimated interval width h = R / k'
+    Edit7,      // interval width h' used, the whole part of h plus one
+    Edit8,      // corrected start X'min, a whole number
+    Edit9,      // corrected end X'max = X'min + k' h'
+    Edit10,     // mean of the grouped sample
+    Edit11,     // standard deviation S
+    Edit12,     // variance S²
+    Edit13,     // scattering field W = 6 S
+    Edit14,     // computed chi-square ("∞" when an observed interval has no expected value)
+    Edit15,     // critical chi-square at α = 0,05
+    Edit16      // degrees of freedom f = k' - 3
 };
 
-// The chart's series, addressed by list index 0 .. kChartSeriesCount - 1.
+// The chart's series by their position in its series list, which is not the order of their
+// numbers: Series4 was added to the chart before Series3.
+enum ChartSeries : int {
+    kSeries1 = 0,  // experimental curve
+    kSeries2 = 1,  // source of the smoothed curve, never drawn
+    kSeries4 = 2,  // smoothed experimental curve
+    kSeries3 = 3,  // theoretical curve
+    kSeries5 = 4,  // scale point, never drawn
+};
 inline constexpr int kChartSeriesCount = 5;
+inline constexpr ChartSeries kChartSeriesInListOrder[kChartSeriesCount] = {
+    kSeries1, kSeries2, kSeries4, kSeries3, kSeries5};
+
+// Where Pearson's verdict goes on the test panel Image2: the relation sign between the two
+// chi-square fields, and the last word of the sentence painted there.
+struct PanelPosition {
+    int x;
+    int y;
+};
+inline constexpr PanelPosition kVerdictSignPosition{70, 30};
+inline constexpr PanelPosition kVerdictWordPosition{3, 110};
 
 class AnalysisWindow {
   public:
@@ -49,8 +69,7 @@ class AnalysisWindow {
     // Opaque text at (x, y) on the test panel Image2, in the font the panel holds.
     virtual void DrawTestPanelText(int x, int y, const std::string& text) = 0;
 
-    // Chart series by list index: 0 Series1, 1 Series2, 2 Series4, 3 Series3, 4 Series5.
-    virtual void ClearChartSeries(int listIndex) = 0;
+    virtual void ClearChartSeries(ChartSeries series) = 0;
     // The mode RadioGroup1 has selected now (a CoordinateModes value).
     virtual int SelectedCoordinateMode() const = 0;
     // Fills the emptied series from the state, in the mode it records.

@@ -7,7 +7,7 @@
 namespace kurvo {
 
 bool IntakeSample(AnalysisState& state, AnalysisWindow& window) {
-    for (int series = 0; series < kChartSeriesCount; ++series) {
+    for (ChartSeries series : kChartSeriesInListOrder) {
         window.ClearChartSeries(series);
     }
     state.ResetResults();

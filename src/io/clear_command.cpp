@@ -4,8 +4,8 @@ namespace kurvo {
 void ClearClick(AnalysisState& state, ClearWindow& window) {
     window.EmptySampleColumn();
     window.SetBottomAxisRange(0, 0);
-    for (int i = 0; i < kChartSeriesCount; ++i) {
-        window.ClearChartSeries(i);
+    for (ChartSeries series : kChartSeriesInListOrder) {
+        window.ClearChartSeries(series);
     }
     state.ResetAll();
     window.EmptyIdentification();

@@ -13,8 +13,7 @@ class ClearWindow {
     virtual void EmptySampleColumn() = 0;
     // Sets both bounds of the chart's bottom axis at once; leaves automatic or fixed as it is.
     virtual void SetBottomAxisRange(double minimum, double maximum) = 0;
-    // Chart series by list index: 0 Series1, 1 Series2, 2 Series4, 3 Series3, 4 Series5.
-    virtual void ClearChartSeries(int listIndex) = 0;
+    virtual void ClearChartSeries(ChartSeries series) = 0;
     virtual void EmptyIdentification() = 0;
     virtual void SetFieldText(ResultField field, const std::string& text) = 0;
     // Repaints the test panel Image2 in its start-up state.

@@ -57,9 +57,11 @@ void PanelCanvas::paintEvent(QPaintEvent* event) {
     QPainter(this).drawImage(event->rect(), image_, event->rect());
 }
 
-void PaintPiece(PanelCanvas& canvas, int points, int x, int y, const QString& text) {
-    canvas.SetFontSize(points);
-    canvas.TextOut(x, y, text);
+void PaintPieces(PanelCanvas& canvas, const std::vector<PanelPiece>& pieces) {
+    for (const PanelPiece& piece : pieces) {
+        canvas.SetFontSize(piece.points);
+        canvas.TextOut(piece.x, piece.y, piece.text);
+    }
 }
 
 void PaintEmptyPanel(PanelCanvas& canvas) {

@@ -5,6 +5,7 @@
 #include <QRgb>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 namespace kurvo {
 
@@ -45,8 +46,16 @@ class PanelCanvas : public QWidget {
     int fontSize_;
 };
 
-// One piece of a panel's painted text: the font size, then the text at (x, y).
-void PaintPiece(PanelCanvas& canvas, int points, int x, int y, const QString& text);
+// One piece of a panel's painted text: the text at (x, y) in Tahoma at `points` points.
+struct PanelPiece {
+    int points;
+    int x;
+    int y;
+    QString text;
+};
+
+// Paints the pieces opaque, in order: a later piece covers an earlier one where they overlap.
+void PaintPieces(PanelCanvas& canvas, const std::vector<PanelPiece>& pieces);
 
 // Fills the whole canvas with the panel colour inside a grey frame; later text is painted opaque
 // in the panel colour.

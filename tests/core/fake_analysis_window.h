@@ -39,8 +39,8 @@ class FakeAnalysisWindow : public AnalysisWindow {
     void DrawTestPanelText(int x, int y, const std::string& text) override {
         calls.push_back("draw " + std::to_string(x) + "," + std::to_string(y) + " " + text);
     }
-    void ClearChartSeries(int listIndex) override {
-        calls.push_back("clear series " + std::to_string(listIndex));
+    void ClearChartSeries(ChartSeries series) override {
+        calls.push_back("clear series " + std::to_string(series));
     }
     int SelectedCoordinateMode() const override { return mode; }
     void PlotResults(const AnalysisState& state) override {

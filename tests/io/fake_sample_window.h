@@ -44,8 +44,8 @@ class FakeSampleWindow : public SampleWindow, public ClearWindow {
         calls.push_back("SetBottomAxisRange " + std::to_string(minimum) + " " +
                         std::to_string(maximum));
     }
-    void ClearChartSeries(int listIndex) override {
-        calls.push_back("ClearChartSeries " + std::to_string(listIndex));
+    void ClearChartSeries(ChartSeries series) override {
+        calls.push_back("ClearChartSeries " + std::to_string(series));
     }
     void EmptyIdentification() override {
         calls.push_back("EmptyIdentification");
