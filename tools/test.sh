@@ -2,6 +2,7 @@
 # Set up, build and run the whole test suite (headless).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
+# Warnings in our own sources fail the build here, as they do in CI.
+bash tools/setup.sh -DKURVO_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"

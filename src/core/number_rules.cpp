@@ -184,7 +184,8 @@ DecimalDigitsResult DecimalDigits(Extended x, int precision, int maxFraction) {
             if (pos >= 0) {
                 ++digits[static_cast<std::size_t>(pos)];
             } else {
-                digits = "1";
+                // Filling rather than assigning "1" keeps g++ 12 from a false -Wrestrict alarm.
+                digits.assign(1, '1');
                 ++exponent;
             }
         }
