@@ -10,8 +10,6 @@
 #include "core/decimal_separator.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
-#include "ui/help_window.h"
-#include "ui/message_window.h"
 
 namespace {
 
@@ -44,9 +42,6 @@ int main(int argc, char** argv) {
     kurvo::SetDecimalSeparatorSource(&kurvo::LocaleDecimalSeparator);
 
     kurvo::MainForm mainForm;
-    auto* form2 = new kurvo::HelpWindow(&mainForm);
-    auto* form3 = new kurvo::MessageWindow(&mainForm);
-    mainForm.AttachWindows(form2, form3);
 
     const QRect desktop = mainForm.screen()->geometry();
     mainForm.move(desktop.center() - QPoint(mainForm.width() / 2, mainForm.height() / 2));

@@ -42,7 +42,9 @@ QString Text(const std::string& text) {
 
 }  // namespace
 
-MainForm::MainForm(FileDialogs* dialogs) : dialogs_(dialogs != nullptr ? dialogs : &ownDialogs_) {
+MainForm::MainForm(FileDialogs* dialogs)
+    : ownDialogs_(dialogs == nullptr ? std::make_unique<SampleFileDialogs>(this) : nullptr),
+      dialogs_(dialogs != nullptr ? dialogs : ownDialogs_.get()) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Kurvograf"));
     setWindowIcon(ProgramIcon());
@@ -58,6 +60,9 @@ MainForm::MainForm(FileDialogs* dialogs) : dialogs_(dialogs != nullptr ? dialogs
     SetTabOrder();
     FormCreate();
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    // The help and message windows come to life after the main window, as its children.
+    form2_ = new HelpWindow(this);
+    form3_ = new MessageWindow(this);
 }
 
 void MainForm::CreateControls(QWidget* client) {
@@ -71,7 +76,8 @@ void MainForm::CreateControls(QWidget* client) {
     radioGroup1_ = new RadioGroup(client);
     radioGroup1_->setGeometry(897, 536, 161, 41);
 
-    // The density table lives in a grid that is never shown; the analysis reads its texts.
+    // The density table lives in a grid that is never shown; the analysis reads its texts, the
+    // four-decimal figures of the printed table (see DensityAt).
     stringGrid2_ = new QTableWidget(kDensityGridRows, kDensityGridColumns, client);
     stringGrid2_->setObjectName(QStringLiteral("StringGrid2"));
     stringGrid2_->setAccessibleName(QStringLiteral("Таблиця щільності нормального розподілу"));
@@ -136,11 +142,6 @@ void MainForm::FormCreate() {
         DecimalSeparator());
 }
 
-void MainForm::AttachWindows(HelpWindow* form2, MessageWindow* form3) {
-    form2_ = form2;
-    form3_ = form3;
-}
-
 void MainForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         FormActivate();
@@ -155,9 +156,7 @@ void MainForm::FormActivate() {
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
-    if (form2_ != nullptr) {
-        form2_->close();
-    }
+    form2_->close();
     QMainWindow::closeEvent(event);
 }
 
@@ -212,8 +211,10 @@ void MainForm::ClearChartSeries(ChartSeries series) {
     chart1_->Clear(series);
 }
 
-int MainForm::SelectedCoordinateMode() const {
-    return radioGroup1_->ItemIndex();
+CoordinateModes MainForm::SelectedCoordinateMode() const {
+    // The group is exclusive and starts on Pu-xi, so one of its two buttons is always checked.
+    return radioGroup1_->ItemIndex() == kFrequencyCoordinates ? kFrequencyCoordinates
+                                                              : kProbabilityCoordinates;
 }
 
 void MainForm::PlotResults(const AnalysisState& state) {
@@ -269,9 +270,7 @@ void MainForm::ClearClick() {
 }
 
 void MainForm::HelpClick() {
-    if (form2_ != nullptr) {
-        form2_->Present();
-    }
+    form2_->Present();
 }
 
 void MainForm::CloseProgrammClick() {

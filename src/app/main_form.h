@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 #include "core/analysis_state.h"
 #include "core/analysis_window.h"
@@ -32,11 +33,12 @@ class MainForm : public QMainWindow,
     Q_OBJECT
 
   public:
-    // The commands choose files in `dialogs` when given, otherwise in the window's own dialogs.
+    // The commands choose files in `dialogs` when given, otherwise in dialogs the window makes.
     explicit MainForm(FileDialogs* dialogs = nullptr);
 
-    // The help and message windows come to life after the main window.
-    void AttachWindows(HelpWindow* form2, MessageWindow* form3);
+    // The help window Form2 and the message window Form3, children of this window.
+    HelpWindow* Form2() const { return form2_; }
+    MessageWindow* Form3() const { return form3_; }
 
     const AnalysisState& State() const { return state_; }
 
@@ -51,7 +53,7 @@ class MainForm : public QMainWindow,
     void SetFieldText(ResultField field, const std::string& text) override;
     void DrawTestPanelText(int x, int y, const std::string& text) override;
     void ClearChartSeries(ChartSeries series) override;
-    int SelectedCoordinateMode() const override;
+    CoordinateModes SelectedCoordinateMode() const override;
     void PlotResults(const AnalysisState& state) override;
     void SetSampleRowCount(int rowCount) override;
     void SetSampleCellText(int row, const std::string& text) override;
@@ -93,7 +95,7 @@ class MainForm : public QMainWindow,
     RadioGroup* radioGroup1_ = nullptr;
     QTableWidget* stringGrid2_ = nullptr;
     ResultPanels panels_;
-    SampleFileDialogs ownDialogs_{this};
+    std::unique_ptr<SampleFileDialogs> ownDialogs_;
     FileDialogs* dialogs_;
     HelpWindow* form2_ = nullptr;
     MessageWindow* form3_ = nullptr;

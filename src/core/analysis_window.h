@@ -70,8 +70,8 @@ class AnalysisWindow {
     virtual void DrawTestPanelText(int x, int y, const std::string& text) = 0;
 
     virtual void ClearChartSeries(ChartSeries series) = 0;
-    // The mode RadioGroup1 has selected now (a CoordinateModes value).
-    virtual int SelectedCoordinateMode() const = 0;
+    // The mode RadioGroup1 has selected now.
+    virtual CoordinateModes SelectedCoordinateMode() const = 0;
     // Fills the emptied series from the state, in the mode it records.
     virtual void PlotResults(const AnalysisState& state) = 0;
 };

@@ -89,9 +89,8 @@ class MainFormTest : public ::testing::Test {
         // The test program outlives every main window it closes.
         QApplication::setQuitOnLastWindowClosed(false);
         form_ = std::make_unique<MainForm>(&dialogs_);
-        form2_ = new HelpWindow(form_.get());
-        form3_ = new MessageWindow(form_.get());
-        form_->AttachWindows(form2_, form3_);
+        form2_ = form_->Form2();
+        form3_ = form_->Form3();
         form_->show();
         ASSERT_TRUE(Activate(form_.get()));
     }

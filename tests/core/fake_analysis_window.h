@@ -42,7 +42,7 @@ class FakeAnalysisWindow : public AnalysisWindow {
     void ClearChartSeries(ChartSeries series) override {
         calls.push_back("clear series " + std::to_string(series));
     }
-    int SelectedCoordinateMode() const override { return mode; }
+    CoordinateModes SelectedCoordinateMode() const override { return mode; }
     void PlotResults(const AnalysisState& state) override {
         calls.push_back("plot mode " + std::to_string(state.CoordinateMode));
     }
@@ -50,7 +50,7 @@ class FakeAnalysisWindow : public AnalysisWindow {
     std::string identification_;
     std::vector<std::string> cells_;
     std::map<std::pair<int, int>, std::string> density_;
-    int mode = kProbabilityCoordinates;
+    CoordinateModes mode = kProbabilityCoordinates;
     std::map<std::string, std::string> fields;
     std::vector<std::string> calls;
 };
