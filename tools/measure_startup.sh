@@ -10,26 +10,20 @@ runs=${2:-5}
 [ -x "$program" ] || { echo "No program at $program (build it first: tools/setup.sh)" >&2; exit 1; }
 
 work=$(mktemp -d)
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
+source tools/own_display.sh
 app=""
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    # A server still shutting down would remove the socket of the next one on its display.
-    kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
+    stop_own_display
     rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
-# Alt+В is sent as its Cyrillic keysym, which needs a layout that has it.
-setxkbmap -layout us,ua
+start_own_display "$work"
 
 now_ns() { date +%s%N; }
 
-# Polls until the window named Kurvograf is viewable; prints its id. Gives up after 10 s.
+# Polls every 5 ms until the window named Kurvograf is viewable; prints its id. Gives up after
+# 10 s. The pause leaves the CPU to the program being measured, at the cost of 5 ms resolution.
 wait_viewable() {
     local deadline=$(($(now_ns) + 10000000000)) info
     while (($(now_ns) < deadline)); do
@@ -37,6 +31,7 @@ wait_viewable() {
             awk '/Window id:/{print $4; exit}' <<<"$info"
             return 0
         fi
+        sleep 0.005
     done
     return 1
 }

@@ -7,26 +7,26 @@ cd "$(dirname "$0")/.."
 out=${1:-out}
 program=${2:-build/kurvograf}
 sample=tools/sample50.txt
+[ -x "$program" ] || { echo "No program at $program (build it first: tools/setup.sh)" >&2; exit 1; }
 mkdir -p "$out"
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+work=$(mktemp -d)
+source tools/own_display.sh
 app=""
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    stop_own_display
+    rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-# Cyrillic keysyms need a layout that has them.
-setxkbmap -layout us,ua
+start_own_display "$work"
 
 LANG=uk_UA.UTF-8 "$program" &
 app=$!
-window=$(xdotool search --sync --name '^Kurvograf$' | head -n 1)
-xdotool windowfocus --sync "$window"
+# A program that fails to start or to show its window ends the script instead of hanging it.
+window=$(timeout 15 xdotool search --sync --name '^Kurvograf$' | head -n 1) || true
+[ -n "$window" ] || { echo "The program showed no window within 15 s" >&2; exit 1; }
+timeout 10 xdotool windowfocus --sync "$window"
 sleep 0.3
 import -window "$window" "$out/start.png"
 
