@@ -1,5 +1,7 @@
 #pragma once
 // The chart's fixed texts: those shown at start and those the coordinate switch sets.
+// The two sets differ in spelling (' or `, "згладжена" or "зглаждена") and are kept so letter
+// for letter: students compare the window with the exercise's pictures of both states.
 
 namespace kurvo {
 

@@ -32,7 +32,9 @@ class FloatingPointError : public CommandFailure {
 };
 
 // The text the standard error box shows for a failure: a period is added when the last
-// character sorts after '.'.
+// character sorts after '.'. A message that ends in '!', ',' or '.' keeps its ending; one
+// that ends in a letter or digit becomes a sentence. Comparing bytes is deliberate: a
+// Ukrainian word ends in UTF-8 bytes above '.', so it gets its period too.
 std::string ErrorBoxText(const std::string& message);
 
 }  // namespace kurvo

@@ -21,6 +21,8 @@ T LargestElement(const std::vector<T>& values) {
 }
 
 // The density at a standardised distance already rounded to hundredths; 0 beyond the table.
+// It is read back as the four-decimal text of the table grid, not computed from u, so the
+// figures match a calculation done by hand from the printed table the students use.
 double DensityAt(double u, AnalysisWindow& window, char separator) {
     const double tenths = StoreDouble(10 * static_cast<Extended>(u));
     const std::int64_t row = TruncateToWhole(tenths);
