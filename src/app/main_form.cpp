@@ -17,6 +17,7 @@
 #include "io/clear_command.h"
 #include "io/load_command.h"
 #include "io/save_command.h"
+#include "ui/accessible_roles.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
@@ -43,6 +44,7 @@ QString Text(const std::string& text) {
 }  // namespace
 
 MainForm::MainForm(FileDialogs* dialogs) : dialogs_(dialogs != nullptr ? dialogs : &ownDialogs_) {
+    InstallAccessibleRoles();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Kurvograf"));
     setWindowIcon(ProgramIcon());

@@ -13,6 +13,7 @@
 #include <QValueAxis>
 #include <cmath>
 
+#include "chart/chart_description.h"
 #include "chart/chart_texts.h"
 #include "chart/mark_text.h"
 #include "core/decimal_separator.h"
@@ -74,6 +75,7 @@ ChartView::ChartView(QWidget* parent, const QString& fontFamily)
     SetUpSeries();
     SetUpLegend();
     UpdateAxes();
+    Describe();
 }
 
 void ChartView::SetUpChart() {
@@ -212,6 +214,9 @@ void ChartView::Clear(int series) {
     store_.Clear(series);
     SyncLine(series);
     UpdateAxes();
+    if (series == kSeries1) {
+        Describe();
+    }
 }
 
 void ChartView::AddXY(int series, double x, double y) {
@@ -220,17 +225,26 @@ void ChartView::AddXY(int series, double x, double y) {
         line->insert(static_cast<int>(position), QPointF(x, y));
     }
     UpdateAxes();
+    if (series == kSeries1) {
+        Describe();
+    }
 }
 
 void ChartView::AddXYs(int series, const std::vector<ChartPoint>& points) {
     store_.Add(series, points);
     SyncLine(series);
     UpdateAxes();
+    if (series == kSeries1) {
+        Describe();
+    }
 }
 
 void ChartView::SetTitle(int series, const std::string& title) {
     if (QLineSeries* line = Line(series)) {
         line->setName(Text(title));
+    }
+    if (series == kSeries1) {
+        Describe();
     }
 }
 
@@ -274,6 +288,18 @@ void ChartView::SetBottomAxisRange(double minimum, double maximum) {
 
 void ChartView::SetLeftAxisTitle(const std::string& title) {
     leftAxis_->setTitleText(Text(title));
+    Describe();
+}
+
+void ChartView::Describe() {
+    const ChartReading reading{chart()->title().toStdString(),
+                               leftAxis_->titleText().toStdString(),
+                               bottomAxis_->titleText().toStdString(),
+                               Line(kSeries1)->name().toStdString(), store_.Points(kSeries1)};
+    const QString description = Text(ChartDescription(reading, separator_));
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);
+    }
 }
 
 QStringList ChartView::MarkTexts() const {
