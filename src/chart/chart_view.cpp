@@ -292,8 +292,7 @@ void ChartView::SetLeftAxisTitle(const std::string& title) {
 }
 
 void ChartView::Describe() {
-    const ChartReading reading{chart()->title().toStdString(),
-                               leftAxis_->titleText().toStdString(),
+    const ChartReading reading{chart()->title().toStdString(), leftAxis_->titleText().toStdString(),
                                bottomAxis_->titleText().toStdString(),
                                Line(kSeries1)->name().toStdString(), store_.Points(kSeries1)};
     const QString description = Text(ChartDescription(reading, separator_));

@@ -97,8 +97,8 @@ ResultPanels CreateResultPanels(QWidget* parent) {
     panels.parameterPanel = PlacePanel(new PanelCanvas({161, 329}, parent), "Image1", {1072, 32},
                                        "Панель параметрів розподілу");
     panels.testCaption = CreateCaption(parent, "Label3", {1072, 368});
-    panels.testPanel = PlacePanel(new TestPanel(parent), "Image2", {1072, 445},
-                                  "Панель перевірки гіпотези");
+    panels.testPanel =
+        PlacePanel(new TestPanel(parent), "Image2", {1072, 445}, "Панель перевірки гіпотези");
 
     // Siblings created later lie on top: first the carriers in their order, then the fields.
     for (std::size_t i = 0; i < panels.tipCarriers.size(); ++i) {

@@ -39,8 +39,8 @@ void TestPanel::Describe() {
     const auto text = [](const QLineEdit* field) {
         return field != nullptr ? field->text().toStdString() : std::string();
     };
-    const QString description = QString::fromStdString(TestPanelText(
-        {text(degrees_), text(chiSquare_), text(critical_), sign_, verdict_}));
+    const QString description = QString::fromStdString(
+        TestPanelText({text(degrees_), text(chiSquare_), text(critical_), sign_, verdict_}));
     if (description != accessibleDescription()) {
         setAccessibleDescription(description);
     }

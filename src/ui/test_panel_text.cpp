@@ -7,8 +7,8 @@ std::string TestPanelText(const TestPanelReading& reading) {
         return {};
     }
     // The significance level is a fixed caption, painted with the comma whatever the locale.
-    return "α = 0,05, f = " + reading.degrees + ". X² = " + reading.chiSquare + " " +
-           reading.sign + " X²α = " + reading.critical + ": гіпотеза " + reading.verdict;
+    return "α = 0,05, f = " + reading.degrees + ". X² = " + reading.chiSquare + " " + reading.sign +
+           " X²α = " + reading.critical + ": гіпотеза " + reading.verdict;
 }
 
 }  // namespace kurvo

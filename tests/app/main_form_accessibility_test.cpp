@@ -61,17 +61,19 @@ TEST_F(MainFormAccessibilityTest, TestPanelAndChartTellWhatTheyShow) {
     const QString verdict = "α = 0,05, f = 3. X² = 6,65 < X²α = 7,81: гіпотеза приймається.";
     EXPECT_EQ(Accessible(panel)->text(QAccessible::Description), verdict);
     EXPECT_EQ(chart->text(QAccessible::Description),
-              title + ". Координати: Ймовірність Pu,Pu',P від Розмір xі, мм. "
-                      "Pu(x) - експериментальна: (2,5; 0,133), (7,5; 0,167), (12,5; 0,167), "
-                      "(17,5; 0,167), (22,5; 0,167), (27,5; 0,2).");
+              title +
+                  ". Координати: Ймовірність Pu,Pu',P від Розмір xі, мм. "
+                  "Pu(x) - експериментальна: (2,5; 0,133), (7,5; 0,167), (12,5; 0,167), "
+                  "(17,5; 0,167), (22,5; 0,167), (27,5; 0,2).");
 
-    for (QRadioButton* item : Control(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>()) {
+    for (QRadioButton* item :
+         Control(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>()) {
         if (item->text() == "mu-xi") {
             QTest::mouseClick(item, Qt::LeftButton);
         }
     }
-    const QString frequencies = title + ". Координати: Частота mu,mu` від Розмір xі, мм. " +
-                                "mu(x) - експериментальна: ";
+    const QString frequencies =
+        title + ". Координати: Частота mu,mu` від Розмір xі, мм. " + "mu(x) - експериментальна: ";
     EXPECT_EQ(chart->text(QAccessible::Description),
               frequencies + "(2,5; 4), (7,5; 5), (12,5; 5), (17,5; 5), (22,5; 5), (27,5; 6).");
 

@@ -6,8 +6,8 @@ namespace kurvo {
 namespace {
 
 TEST(ChartDescription, ListsTheExperimentalPointsInTheUsersNumbers) {
-    ChartReading reading{"Графіки", "Частота mu,mu`", "Розмір xі, мм", "mu(x) - експериментальна",
-                         {}};
+    ChartReading reading{
+        "Графіки", "Частота mu,mu`", "Розмір xі, мм", "mu(x) - експериментальна", {}};
     EXPECT_EQ(ChartDescription(reading, ','),
               "Графіки. Координати: Частота mu,mu` від Розмір xі, мм. "
               "mu(x) - експериментальна: точок немає.");
