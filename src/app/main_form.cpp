@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
@@ -64,8 +65,10 @@ MainForm::MainForm(FileDialogs* dialogs) : dialogs_(dialogs != nullptr ? dialogs
 
 void MainForm::CreateControls(QWidget* client) {
     labeledEdit1_ = CreateIdentificationEdit(client);
-    CreateSampleSizeLabel(client);
+    QLabel* sizeCaption = CreateSampleSizeLabel(client);
     comboBox1_ = new SampleSizeSelector(client);
+    // Screen readers name the selector by its caption; its own name is the chosen size.
+    sizeCaption->setBuddy(comboBox1_);
     stringGrid1_ = new SampleGrid(client);
 
     chart1_ = new ChartView(client, TahomaPixels(11).family());

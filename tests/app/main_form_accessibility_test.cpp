@@ -47,6 +47,12 @@ TEST_F(MainFormAccessibilityTest, HelpIsAWindowAndAMessageKeepsItsLines) {
     }
 }
 
+TEST_F(MainFormAccessibilityTest, SizeSelectorIsLabelledByItsCaption) {
+    const auto labels = Accessible(Selector())->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first().first->text(QAccessible::Name), "Кількість значень:");
+}
+
 TEST_F(MainFormAccessibilityTest, TestPanelAndChartTellWhatTheyShow) {
     QWidget* panel = Control(QStringLiteral("Image2"));
     QAccessibleInterface* chart = Accessible(Chart());

@@ -43,6 +43,9 @@ EXPECTED_FIELDS = {
 EXPECTED_VERDICT = "α = 0,05, f = 4. X² = 0,58 < X²α = 9,49: гіпотеза приймається."
 
 CHART_TITLE = "Графіки розподілу випадкової величини за нормальним законом"
+CHART_EMPTY = (
+    CHART_TITLE + ". Координати: Ймовірність Pu,Pu',P від Розмір xі, мм. "
+    "Pu(x) - експериментальна: точок немає.")
 CHART_PROBABILITIES = (
     CHART_TITLE + ". Координати: Ймовірність Pu,Pu',P від Розмір xі, мм. "
     "Pu(x) - експериментальна: (21,5; 0), (22,5; 0), (23,5; 0,06), (24,5; 0,46), (25,5; 0,46), "
@@ -255,6 +258,15 @@ def run(driver):
 
     d.step("start")
     d.launch()
+
+    d.step("what a screen reader finds at start")
+    selector = d.must_find(d.main, "combo box")
+    captions = [relation.getTarget(i).name for relation in selector.getRelationSet()
+                if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                for i in range(relation.getNTargets())]
+    d.expect("the size selector's caption", captions, ["Кількість значень:"])
+    d.expect("the empty test panel", d.test_panel().description, "")
+    d.expect("the empty chart", d.chart().description, CHART_EMPTY)
 
     d.step("type the identification")
     d.focus_identification()
