@@ -66,7 +66,7 @@ void MainForm::CreateControls(QWidget* client) {
     comboBox1_ = new SampleSizeSelector(client);
     stringGrid1_ = new SampleGrid(client);
 
-    chart1_ = new ChartView(client, TahomaPixels(11).family());
+    chart1_ = new ChartView(client, &TahomaPixels);
     chart1_->setGeometry(176, 8, 889, 569);
     radioGroup1_ = new RadioGroup(client);
     radioGroup1_->setGeometry(897, 536, 161, 41);

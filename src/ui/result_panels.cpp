@@ -61,6 +61,8 @@ const CarrierLayout kCarriers[] = {
     {{1158, 477, 65, 25}, "табличне значення критерію Пірсона при заданому рівні значущості"},
 };
 
+constexpr int kTestPanelWidth = 161;
+
 const char* const kTestPanelCaption =
     "Перевірка гіпотези про\r\nузгодженість законів\r\nрозподілу за критерієм\r\nПірсона:";
 
@@ -93,11 +95,12 @@ ResultPanels CreateResultPanels(QWidget* parent) {
     panels.parameterCaption = CreateCaption(parent, "Label1", {1072, 8});
     panels.parameterCaption->setText(QStringLiteral("Параметри розподілу:"));
     panels.parameterCaption->resize(151, 18);
+    FitLabelFont(*panels.parameterCaption, panels.parameterCaption->width());
     panels.parameterPanel =
         CreatePanel(parent, "Image1", {1072, 32, 161, 329}, "Панель параметрів розподілу");
     panels.testCaption = CreateCaption(parent, "Label3", {1072, 368});
-    panels.testPanel =
-        CreatePanel(parent, "Image2", {1072, 445, 161, 132}, "Панель перевірки гіпотези");
+    panels.testPanel = CreatePanel(parent, "Image2", {1072, 445, kTestPanelWidth, 132},
+                                   "Панель перевірки гіпотези");
 
     // Siblings created later lie on top: first the carriers in their order, then the fields.
     for (std::size_t i = 0; i < panels.tipCarriers.size(); ++i) {
@@ -129,6 +132,8 @@ void SetTestPanelCaption(QLabel& label) {
     const QString caption = QString::fromUtf8(kTestPanelCaption);
     label.setText(caption);
     label.setAccessibleName(OneLine(caption));
+    // The caption stands over the test panel and must not run past it.
+    FitLabelFont(label, kTestPanelWidth);
     label.adjustSize();
 }
 
