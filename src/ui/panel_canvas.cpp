@@ -83,10 +83,11 @@ void PanelCanvas::paintEvent(QPaintEvent* event) {
     if (PixelRatio() != image_.devicePixelRatio()) {
         RenderAt(PixelRatio());
     }
-    const qreal ratio = image_.devicePixelRatio();
-    const QRectF source(QPointF(event->rect().topLeft()) * ratio,
-                        QSizeF(event->rect().size()) * ratio);
-    QPainter(this).drawImage(QRectF(event->rect()), image_, source);
+    // The whole bitmap, clipped to what needs painting: at a fractional ratio a part of it
+    // would not fall on whole device pixels.
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawImage(QRectF(rect()), image_);
 }
 
 void PaintPiece(PanelCanvas& canvas, int points, int x, int y, const QString& text) {
