@@ -227,7 +227,12 @@ TEST_P(PanelPaintingTest, VerdictIsPaintedOpaqueAndEmptyPanelRestoresStartUp) {
     EXPECT_TRUE(SameImage(canvas.Image(), startUp));
 }
 
-TEST_P(PanelPaintingTest, LaterVerdictCoversTheEarlierOne) {
+class TahomaPanelTest : public ::testing::Test {
+  protected:
+    void SetUp() override { RegisterTahoma(); }
+};
+
+TEST_F(TahomaPanelTest, LaterVerdictCoversTheEarlierOne) {
     if (!HasTahoma()) {
         GTEST_SKIP() << "both words are equally wide only in Tahoma";
     }
