@@ -70,6 +70,8 @@ ChartView::ChartView(QWidget* parent, std::function<QFont(int pixels)> fonts)
     setRenderHint(QPainter::Antialiasing);
     setRenderHint(QPainter::TextAntialiasing);
     setRubberBand(QChartView::NoRubberBand);
+    // Nothing in the chart answers keys: Tab passes it by.
+    setFocusPolicy(Qt::NoFocus);
     // The marks are painted over the scene, so every repaint must redraw them whole.
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     SetUpChart();
