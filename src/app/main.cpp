@@ -1,10 +1,13 @@
 // Kurvograf: start-up of the application and its three windows.
 #include <QApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
 
+#include "app/command_line.h"
 #include "app/locale_decimal_separator.h"
 #include "app/main_form.h"
 #include "core/decimal_separator.h"
@@ -36,7 +39,14 @@ void UseWindowLook(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (kurvo::IsWindowlessRun(argc, argv)) {
+        return kurvo::RunWindowless(argc, argv);
+    }
     QApplication app(argc, argv);
+    const std::optional<QString> sampleFile = kurvo::WindowSampleFile(QApplication::arguments());
+    if (!sampleFile) {
+        return kurvo::kUsageExitStatus;
+    }
     QApplication::setApplicationName(QStringLiteral("Kurvograf"));
     QTranslator translator;
     InstallQtTranslations(app, translator);
@@ -51,5 +61,11 @@ int main(int argc, char** argv) {
     const QRect desktop = mainForm.screen()->geometry();
     mainForm.move(desktop.center() - QPoint(mainForm.width() / 2, mainForm.height() / 2));
     mainForm.show();
+    if (!sampleFile->isEmpty()) {
+        // Loaded once the window is up, so its messages appear over it.
+        QTimer::singleShot(0, &mainForm, [&mainForm, &sampleFile] {
+            mainForm.LoadSampleFile(QFile::encodeName(*sampleFile).toStdString());
+        });
+    }
     return QApplication::exec();
 }
