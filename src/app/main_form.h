@@ -10,7 +10,7 @@
 #include "core/analysis_window.h"
 #include "core/result_sheet.h"
 #include "io/clear_window.h"
-#include "io/sample_file_dialogs.h"
+#include "io/dialogs/sample_file_dialogs.h"
 #include "io/sample_window.h"
 #include "ui/result_panels.h"
 
