@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "io/dialogs/own_file_dialog.h"
+
 namespace kurvo {
 namespace {
 
@@ -12,15 +14,8 @@ const QString kSvgFilter = QStringLiteral("SVG (*.svg)");
 
 QFileDialog* CreateDialog(QWidget* parent, const char* objectName, const QString& title,
                           const QStringList& filters) {
-    auto* dialog = new QFileDialog(parent, title);
-    dialog->setObjectName(QString::fromLatin1(objectName));
-    dialog->setAccessibleName(title);
-    // Native dialogs hang on some desktops; Qt's own behaves the same everywhere.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
+    QFileDialog* dialog = CreateOwnFileDialog(parent, objectName, title, QFileDialog::AcceptSave);
     dialog->setNameFilters(filters);
-    dialog->setSizeGripEnabled(true);
     return dialog;
 }
 
