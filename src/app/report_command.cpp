@@ -1,5 +1,6 @@
 #include "app/report_command.h"
 
+#include <QString>
 #include <exception>
 
 #include "app/report_pdf.h"
@@ -15,6 +16,23 @@ namespace {
 // The chart's size in the window, so the report shows the same proportions and labels.
 constexpr QSize kChartSize(889, 569);
 
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform reports that it ignores size hints, which is no news to a user.
+void DropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.contains(QLatin1String("propagateSizeHints"))) {
+        previousHandler(type, context, text);
+    }
+}
+
+// The chart lays itself out for its size only once shown; shown nowhere, even on a display.
+void ShowNowhere(ChartView& chart) {
+    chart.setAttribute(Qt::WA_DontShowOnScreen);
+    previousHandler = qInstallMessageHandler(&DropSizeHintNotice);
+    chart.show();
+    qInstallMessageHandler(previousHandler);
+}
+
 }  // namespace
 
 std::string WriteReportFile(const std::string& sampleFile, const std::string& identification,
@@ -22,9 +40,7 @@ std::string WriteReportFile(const std::string& sampleFile, const std::string& id
     RegisterTahoma();
     ChartView chart(nullptr, TahomaPixels(11).family());
     chart.resize(kChartSize);
-    // The chart lays itself out only once shown; shown nowhere, even on a real display.
-    chart.setAttribute(Qt::WA_DontShowOnScreen);
-    chart.show();
+    ShowNowhere(chart);
     const SampleCheck check =
         CheckSampleFile(sampleFile, identification,
                         [&chart](const AnalysisState& state) { PlotResults(state, chart); });
