@@ -1,6 +1,7 @@
 #include "ui/export_menus.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <functional>
 
@@ -15,17 +16,36 @@ class ContextMenuFilter : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::ContextMenu || !watched->isWidgetType()) {
+        if (!watched->isWidgetType()) {
             return false;
         }
         auto* widget = static_cast<QWidget*>(watched);
-        QMenu* menu = createMenu_(widget);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
+        if (event->type() == QEvent::ContextMenu) {
+            const auto* request = static_cast<QContextMenuEvent*>(event);
+            Open(widget, request->reason() == QContextMenuEvent::Mouse
+                             ? request->globalPos()
+                             : widget->mapToGlobal(widget->rect().center()));
+            return true;
+        }
+        // The Menu key and Shift+F10 reach a focused widget as plain keys on some platforms.
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Menu ||
+                (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+                Open(widget, widget->mapToGlobal(widget->rect().center()));
+                return true;
+            }
+        }
+        return false;
     }
 
   private:
+    void Open(QWidget* widget, const QPoint& at) {
+        QMenu* menu = createMenu_(widget);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(at);
+    }
+
     std::function<QMenu*(QWidget*)> createMenu_;
 };
 

@@ -25,7 +25,7 @@ QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions);
 QMenu* CreateResultsMenu(QWidget* parent, ExportActions& actions);
 
 // Shows the chart's menu on a right click on `chart` or on its viewport, and on the Menu key
-// while the chart has the focus.
+// (or Shift+F10) while the chart has the focus.
 void AttachChartMenu(QWidget& chart, QWidget* viewport, ExportActions& actions);
 // Shows the results menu on a right click on `widget` (a panel, its caption or a tool-tip
 // carrier over it).

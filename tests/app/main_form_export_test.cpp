@@ -128,6 +128,13 @@ TEST_F(MainFormExportTest, RightClicksOpenTheChartAndResultsMenus) {
     EXPECT_EQ(copied.size(), chart->size() * chart->devicePixelRatio());
     // The chart's white plot area, not an empty picture.
     EXPECT_EQ(copied.pixelColor(copied.width() / 2, copied.height() / 2), QColor(Qt::white));
+
+    // The Menu key, should the chart have the focus.
+    chart->setFocus();
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Menu);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    EXPECT_EQ(QApplication::activePopupWidget()->objectName(), QStringLiteral("ChartMenu"));
+    CloseMenu();
 }
 
 TEST_F(MainFormExportTest, ChartAndReportAreSavedWholeOrReportedAsFailures) {
