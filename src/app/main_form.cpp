@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QTableWidget>
 
+#include "app/export_dialogs.h"
+#include "app/given_file.h"
 #include "app/menu_bar_style.h"
+#include "app/result_export.h"
 #include "chart/chart_view.h"
 #include "chart/plot_results.h"
 #include "chart/radio_group.h"
@@ -17,7 +22,9 @@
 #include "io/clear_command.h"
 #include "io/load_command.h"
 #include "io/save_command.h"
+#include "ui/accessible_roles.h"
 #include "ui/error_box.h"
+#include "ui/export_menus.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/icons.h"
@@ -45,6 +52,7 @@ QString Text(const std::string& text) {
 MainForm::MainForm(FileDialogs* dialogs)
     : ownDialogs_(dialogs == nullptr ? std::make_unique<SampleFileDialogs>(this) : nullptr),
       dialogs_(dialogs != nullptr ? dialogs : ownDialogs_.get()) {
+    InstallAccessibleRoles();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Kurvograf"));
     setWindowIcon(ProgramIcon());
@@ -57,6 +65,7 @@ MainForm::MainForm(FileDialogs* dialogs)
     setCentralWidget(client);
     CreateControls(client);
     CreateMenu();
+    CreateExport();
     SetTabOrder();
     FormCreate();
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -67,11 +76,13 @@ MainForm::MainForm(FileDialogs* dialogs)
 
 void MainForm::CreateControls(QWidget* client) {
     labeledEdit1_ = CreateIdentificationEdit(client);
-    CreateSampleSizeLabel(client);
+    QLabel* sizeCaption = CreateSampleSizeLabel(client);
     comboBox1_ = new SampleSizeSelector(client);
+    // Screen readers name the selector by its caption; its own name is the chosen size.
+    sizeCaption->setBuddy(comboBox1_);
     stringGrid1_ = new SampleGrid(client);
 
-    chart1_ = new ChartView(client, TahomaPixels(11).family());
+    chart1_ = new ChartView(client, &TahomaPixels);
     chart1_->setGeometry(176, 8, 889, 569);
     radioGroup1_ = new RadioGroup(client);
     radioGroup1_->setGeometry(897, 536, 161, 41);
@@ -120,6 +131,47 @@ void MainForm::CreateMenu() {
         action->setObjectName(QString::fromLatin1(command.name));
         connect(action, &QAction::triggered, this, command.handler);
     }
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::CreateExport() {
+    exportDialogs_ = std::make_unique<ExportFileDialogs>(this);
+    resultExport_ = std::make_unique<ResultExport>(this, *chart1_, *exportDialogs_,
+                                                   [this] { return Results(); });
+    AttachChartMenu(*chart1_, chart1_->viewport(), *resultExport_);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(panels_.parameterCaption),
+          static_cast<QWidget*>(panels_.parameterPanel), static_cast<QWidget*>(panels_.testCaption),
+          static_cast<QWidget*>(panels_.testPanel)}) {
+        AttachResultsMenu(*widget, *resultExport_);
+    }
+    for (QWidget* carrier : panels_.tipCarriers) {
+        AttachResultsMenu(*carrier, *resultExport_);
+    }
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &MainForm::HelpClick);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
+            &QShortcut::activated, this, [this] { resultExport_->CopyResults(); });
+}
+
+ResultSheet MainForm::Results() const {
+    ResultSheet sheet;
+    sheet.identification = IdentificationText();
+    sheet.sampleSize = ResultSampleSize(state_);
+    for (std::size_t i = 0; i < sheet.fieldTexts.size(); ++i) {
+        sheet.fieldTexts[i] = panels_.fields[i]->text().toStdString();
+    }
+    sheet.verdict = paintedVerdict_;
+    for (int row = 0; row < SampleRowCount(); ++row) {
+        sheet.sampleTexts.push_back(SampleCellText(row));
+    }
+    return sheet;
+}
+
+void MainForm::LoadSampleFile(const std::string& fileName) {
+    GivenFile chosen(fileName);
+    RunCommand(this, [this, &chosen] { kurvo::DownloadClick(state_, *this, chosen); });
 }
 
 void MainForm::SetTabOrder() {
@@ -204,6 +256,7 @@ void MainForm::SetFieldText(ResultField field, const std::string& text) {
 }
 
 void MainForm::DrawTestPanelText(int x, int y, const std::string& text) {
+    paintedVerdict_.Record(x, y, text);
     kurvo::DrawTestPanelText(*panels_.testPanel, x, y, text);
 }
 
@@ -250,6 +303,7 @@ void MainForm::EmptyIdentification() {
 }
 
 void MainForm::DrawTestPanel() {
+    paintedVerdict_ = {};
     kurvo::DrawTestPanel(*panels_.testPanel);
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/analysis_state.h"
 #include "core/analysis_window.h"
+#include "core/result_sheet.h"
 #include "io/clear_window.h"
 #include "io/dialogs/sample_file_dialogs.h"
 #include "io/sample_window.h"
@@ -21,9 +22,11 @@ class QTableWidget;
 namespace kurvo {
 
 class ChartView;
+class ExportFileDialogs;
 class HelpWindow;
 class MessageWindow;
 class RadioGroup;
+class ResultExport;
 class SampleGrid;
 
 class MainForm : public QMainWindow,
@@ -35,12 +38,17 @@ class MainForm : public QMainWindow,
   public:
     // The commands choose files in `dialogs` when given, otherwise in dialogs the window makes.
     explicit MainForm(FileDialogs* dialogs = nullptr);
+    ~MainForm() override;
 
     // The help window Form2 and the message window Form3, children of this window.
     HelpWindow* Form2() const { return form2_; }
     MessageWindow* Form3() const { return form3_; }
 
     const AnalysisState& State() const { return state_; }
+    // The results as the fields and the test panel show them, for copying and reporting.
+    ResultSheet Results() const;
+    // Loads a sample file as "Завантажити" does once the user chose it.
+    void LoadSampleFile(const std::string& fileName);
 
     // What the commands need of the window.
     std::string IdentificationText() const override;
@@ -71,6 +79,7 @@ class MainForm : public QMainWindow,
   private:
     void CreateControls(QWidget* client);
     void CreateMenu();
+    void CreateExport();
     void SetTabOrder();
     void FormCreate();
     void FormActivate();
@@ -97,6 +106,9 @@ class MainForm : public QMainWindow,
     ResultPanels panels_;
     std::unique_ptr<SampleFileDialogs> ownDialogs_;
     FileDialogs* dialogs_;
+    PaintedVerdict paintedVerdict_;
+    std::unique_ptr<ExportFileDialogs> exportDialogs_;
+    std::unique_ptr<ResultExport> resultExport_;
     HelpWindow* form2_ = nullptr;
     MessageWindow* form3_ = nullptr;
     // Where a command put the focus right after a message closed; wins over FormActivate once.

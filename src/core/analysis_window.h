@@ -40,15 +40,6 @@ inline constexpr int kChartSeriesCount = 5;
 inline constexpr ChartSeries kChartSeriesInListOrder[kChartSeriesCount] = {
     kSeries1, kSeries2, kSeries4, kSeries3, kSeries5};
 
-// Where Pearson's verdict goes on the test panel Image2: the relation sign between the two
-// chi-square fields, and the last word of the sentence painted there.
-struct PanelPosition {
-    int x;
-    int y;
-};
-inline constexpr PanelPosition kVerdictSignPosition{70, 30};
-inline constexpr PanelPosition kVerdictWordPosition{3, 110};
-
 class AnalysisWindow {
   public:
     virtual ~AnalysisWindow() = default;

@@ -45,7 +45,7 @@ void TestAgreement(const AnalysisState& state, AnalysisWindow& window) {
     window.SetFieldText(ResultField::Edit14,
                         impossible ? "∞" : FormatFixed(chiSquare, 4, 2, separator));
     window.SetFieldText(ResultField::Edit15, FormatFixed(critical, 4, 2, separator));
-    window.DrawTestPanelText(kVerdictSignPosition.x, kVerdictSignPosition.y, sign);
+    window.DrawTestPanelText(kRelationSignPosition.x, kRelationSignPosition.y, sign);
     window.DrawTestPanelText(kVerdictWordPosition.x, kVerdictWordPosition.y, word);
 }
 

@@ -12,6 +12,10 @@ std::vector<PanelPiece> ParameterPanelPieces(const PanelCanvas& canvas) {
     const int prime12 = canvas.TextWidth(QStringLiteral("`"), 12);
     const int s12 = canvas.TextWidth(QStringLiteral("     S"), 12);
     const int two12 = canvas.TextWidth(QStringLiteral("2"), 12);
+    // The bar's ink stands 4 pixels over the mean's row and starts with its X, however deep the
+    // face sets its underscore.
+    const int barInkTop = canvas.InkBounds(QStringLiteral("_"), 12).top();
+    const int spaces12 = canvas.TextWidth(QStringLiteral("      "), 12);
     const QString mm = QStringLiteral("мм");
     return {
         // X min
@@ -40,7 +44,7 @@ std::vector<PanelPiece> ParameterPanelPieces(const PanelCanvas& canvas) {
         {12, 4 + x12 + min10 + prime12, 176, QStringLiteral("=")},
         {11, 125, 176, mm},
         // The bar of the mean below goes first: the cells of X' max cover its upper part only.
-        {12, 34, 208, QStringLiteral("_")},
+        {12, 4 + spaces12, 222 - barInkTop, QStringLiteral("_")},
         // X' max
         {12, 2, 201, QStringLiteral("X")},
         {10, 3 + x12, 204, QStringLiteral("max")},

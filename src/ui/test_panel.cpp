@@ -1,6 +1,45 @@
 #include "ui/test_panel.h"
 
+#include <QLineEdit>
+
+#include "ui/test_panel_text.h"
+
 namespace kurvo {
+
+TestPanel::TestPanel(QWidget* parent) : PanelCanvas(QSize(161, 132), parent) {}
+
+void TestPanel::WatchFields(const QLineEdit* degrees, const QLineEdit* chiSquare,
+                            const QLineEdit* critical) {
+    degrees_ = degrees;
+    chiSquare_ = chiSquare;
+    critical_ = critical;
+    for (const QLineEdit* field : {degrees, chiSquare, critical}) {
+        connect(field, &QLineEdit::textChanged, this, [this] { Describe(); });
+    }
+    Describe();
+}
+
+void TestPanel::NotePainted(int x, int y, const std::string& text) {
+    painted_.Record(x, y, text);
+    Describe();
+}
+
+void TestPanel::ForgetVerdict() {
+    painted_ = {};
+    Describe();
+}
+
+void TestPanel::Describe() {
+    const auto text = [](const QLineEdit* field) {
+        return field != nullptr ? field->text().toStdString() : std::string();
+    };
+    const QString description = QString::fromStdString(TestPanelText(
+        {text(degrees_), text(chiSquare_), text(critical_), painted_.relationSign, painted_.word}));
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);
+    }
+}
+
 namespace {
 
 constexpr int kVerdictPoints = 11;
@@ -37,8 +76,18 @@ void DrawTestPanel(PanelCanvas& canvas) {
     PaintPieces(canvas, TestPanelPieces(canvas));
 }
 
+void DrawTestPanel(TestPanel& panel) {
+    DrawTestPanel(static_cast<PanelCanvas&>(panel));
+    panel.ForgetVerdict();
+}
+
 void DrawTestPanelText(PanelCanvas& canvas, int x, int y, const std::string& text) {
     canvas.TextOut(x, y, QString::fromStdString(text));
+}
+
+void DrawTestPanelText(TestPanel& panel, int x, int y, const std::string& text) {
+    DrawTestPanelText(static_cast<PanelCanvas&>(panel), x, y, text);
+    panel.NotePainted(x, y, text);
 }
 
 }  // namespace kurvo
