@@ -5,10 +5,11 @@
 
 #include "io/file_dialogs.h"
 
-class QFileDialog;
 class QWidget;
 
 namespace kurvo {
+
+class SampleFileDialog;
 
 class SampleFileDialogs : public FileDialogs {
   public:
@@ -20,10 +21,10 @@ class SampleFileDialogs : public FileDialogs {
 
   private:
     // Shows the dialog proposing the file last chosen in it; remembers the new choice.
-    std::optional<std::string> Execute(QFileDialog& dialog, QString& fileName);
+    std::optional<std::string> Execute(SampleFileDialog& dialog, QString& fileName);
 
-    QFileDialog* openDialog_;
-    QFileDialog* saveDialog_;
+    SampleFileDialog* openDialog_;
+    SampleFileDialog* saveDialog_;
     QString openFileName_;
     QString saveFileName_ = QStringLiteral("data");
 };
