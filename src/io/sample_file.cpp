@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/floating_point_error.h"
+#include "core/text_excerpt.h"
 #include "io/text_decoding.h"
 #include "io/text_lines.h"
 
@@ -26,7 +27,8 @@ std::string SystemErrorText(int errorNumber) {
 }
 
 CommandFailure FileFailure(const char* action, const std::string& fileName, int errorNumber) {
-    return CommandFailure(std::string(action) + " file \"" + fileName + "\". " +
+    return CommandFailure(std::string(action) + " file \"" +
+                          ExcerptTail(fileName, kQuotedFileNameCharacters) + "\". " +
                           SystemErrorText(errorNumber));
 }
 

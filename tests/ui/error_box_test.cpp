@@ -1,8 +1,10 @@
 #include "ui/error_box.h"
 
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <new>
 
 #include "core/floating_point_error.h"
@@ -49,6 +51,25 @@ TEST(RunCommand, FailuresReachTheStandardErrorBoxWithTheirPeriod) {
         EXPECT_EQ(seen.icon, QMessageBox::Critical);
         EXPECT_EQ(seen.buttons, 1);
     }
+}
+
+TEST(RunCommand, TheBoxFitsTheScreenWhateverTheCellHeld) {
+    QString line;
+    for (int i = 0; i < 4096; ++i) {
+        line += QStringLiteral("1234567\n");
+    }
+    QRect shown;
+    QRect button;
+    WhenModalShown([&](QWidget* modal) {
+        shown = modal->frameGeometry();
+        auto* ok = static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok);
+        button = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        ok->click();
+    });
+    RunCommand(nullptr, [&line] { throw FloatingPointError::NotANumber(line.toStdString()); });
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(shown)) << shown.width() << " x " << shown.height();
+    EXPECT_TRUE(screen.contains(button));
 }
 
 TEST(RunCommand, ACommandThatSucceedsShowsNothing) {
