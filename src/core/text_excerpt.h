@@ -8,16 +8,15 @@
 
 namespace kurvo {
 
-// At most this many characters of a quoted cell text are shown.
+// At most this many characters of a quoted text are shown: a line that fits any screen.
 inline constexpr std::size_t kQuotedTextCharacters = 60;
-// File names are longer as a rule, and their end is what tells them apart.
-inline constexpr std::size_t kQuotedFileNameCharacters = 120;
 
 // The UTF-8 text itself when it has at most `characters` characters; otherwise its first
 // `characters` characters followed by "…".
 std::string ExcerptHead(std::string_view text, std::size_t characters);
 
-// As ExcerptHead, keeping the last characters behind a leading "…".
+// As ExcerptHead, keeping the last characters behind a leading "…": the end of a file's
+// name is what tells it apart.
 std::string ExcerptTail(std::string_view text, std::size_t characters);
 
 }  // namespace kurvo

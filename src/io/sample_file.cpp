@@ -28,7 +28,7 @@ std::string SystemErrorText(int errorNumber) {
 
 CommandFailure FileFailure(const char* action, const std::string& fileName, int errorNumber) {
     return CommandFailure(std::string(action) + " file \"" +
-                          ExcerptTail(fileName, kQuotedFileNameCharacters) + "\". " +
+                          ExcerptTail(fileName, kQuotedTextCharacters) + "\". " +
                           SystemErrorText(errorNumber));
 }
 

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "core/floating_point_error.h"
+#include "io/sample_file.h"
 #include "modal_watch.h"
 
 namespace kurvo {
@@ -53,23 +54,30 @@ TEST(RunCommand, FailuresReachTheStandardErrorBoxWithTheirPeriod) {
     }
 }
 
-TEST(RunCommand, TheBoxFitsTheScreenWhateverTheCellHeld) {
-    QString line;
+TEST(RunCommand, TheBoxFitsTheScreenWhateverTheTextsItQuotes) {
+    std::string cell;
     for (int i = 0; i < 4096; ++i) {
-        line += QStringLiteral("1234567\n");
+        cell += "1234567\n";
     }
-    QRect shown;
-    QRect button;
-    WhenModalShown([&](QWidget* modal) {
-        shown = modal->frameGeometry();
-        auto* ok = static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok);
-        button = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
-        ok->click();
-    });
-    RunCommand(nullptr, [&line] { throw FloatingPointError::NotANumber(line.toStdString()); });
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(shown)) << shown.width() << " x " << shown.height();
-    EXPECT_TRUE(screen.contains(button));
+    const std::string folder = "/" + std::string(4000, 'x') + "/";
+    const std::function<void()> commands[] = {
+        [&cell] { throw FloatingPointError::NotANumber(cell); },
+        [&folder] { WriteSampleLines(folder + "data.txt", {"1"}); },
+    };
+    for (const auto& command : commands) {
+        QRect shown;
+        QRect button;
+        WhenModalShown([&](QWidget* modal) {
+            shown = modal->frameGeometry();
+            auto* ok = static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok);
+            button = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+            ok->click();
+        });
+        RunCommand(nullptr, command);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(shown)) << shown.width() << " x " << shown.height();
+        EXPECT_TRUE(screen.contains(button));
+    }
 }
 
 TEST(RunCommand, ACommandThatSucceedsShowsNothing) {
