@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     grid->SetValueText(0, QStringLiteral("-12,5"));
     grid->FocusValueCell(0);
     editor->setCursorPosition(data[0] % 6);
-    QApplication::clipboard()->setText(
-        QString::fromUtf8(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1)));
+    QApplication::clipboard()->setText(QString::fromUtf8(reinterpret_cast<const char*>(data) + 1,
+                                                         static_cast<qsizetype>(size - 1)));
     editor->paste();
     const QString cell = grid->ValueText(0);
     for (const QChar character : cell) {

@@ -67,6 +67,8 @@ ChartView::ChartView(QWidget* parent, const QString& fontFamily)
     setRenderHint(QPainter::Antialiasing);
     setRenderHint(QPainter::TextAntialiasing);
     setRubberBand(QChartView::NoRubberBand);
+    // Nothing in the chart answers keys: Tab passes it by.
+    setFocusPolicy(Qt::NoFocus);
     // The marks are painted over the scene, so every repaint must redraw them whole.
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     SetUpChart();

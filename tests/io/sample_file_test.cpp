@@ -155,6 +155,13 @@ TEST(WriteSampleLinesTest, AReadOnlyFileIsRefusedAndKept) {
     EXPECT_EQ(files.Names(), Lines{"data.txt"});
 }
 
+TEST(WriteSampleLinesTest, ALongFileNameIsQuotedByItsEnd) {
+    const std::string tail = std::string(51, 'x') + "/data.txt";
+    const std::string path = "/" + std::string(4000, 'x') + "/" + tail;
+    EXPECT_EQ(FailureText([&] { WriteSampleLines(path, {"1"}); }),
+              "Cannot create file \"…" + tail + "\". File name too long");
+}
+
 TEST(WriteSampleLinesTest, WriteFailuresAreReported) {
     EXPECT_EQ(FailureText([] { WriteSampleLines("/dev/full", {"1"}); }),
               "Cannot write file \"/dev/full\". No space left on device");

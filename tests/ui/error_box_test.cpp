@@ -8,7 +8,6 @@
 #include <new>
 
 #include "core/floating_point_error.h"
-#include "io/sample_file.h"
 #include "modal_watch.h"
 
 namespace kurvo {
@@ -59,10 +58,14 @@ TEST(RunCommand, TheBoxFitsTheScreenWhateverTheTextsItQuotes) {
     for (int i = 0; i < 4096; ++i) {
         cell += "1234567\n";
     }
-    const std::string folder = "/" + std::string(4000, 'x') + "/";
+    // What a file failure quotes of a long name: its last 60 characters.
+    const std::string fileName = "…/" + std::string(50, 'x') + "/data.txt";
     const std::function<void()> commands[] = {
         [&cell] { throw FloatingPointError::NotANumber(cell); },
-        [&folder] { WriteSampleLines(folder + "data.txt", {"1"}); },
+        [&fileName] {
+            throw CommandFailure("Cannot create file \"" + fileName +
+                                 "\". No such file or directory");
+        },
     };
     for (const auto& command : commands) {
         QRect shown;
