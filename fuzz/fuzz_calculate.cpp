@@ -15,6 +15,7 @@
 #include "core/fake_analysis_window.h"
 #include "core/floating_point_error.h"
 #include "core/sample_sizes.h"
+#include "offscreen_application.h"
 
 namespace {
 
@@ -32,15 +33,8 @@ class ChartedWindow : public kurvo::testing::FakeAnalysisWindow {
 
 }  // namespace
 
-// Qt keeps caches (fonts, styles) to the end of the process, as the program does; they are no
-// leak of one input.
-extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(*argc, *argv);
+    StartOffscreenApplication(argc, argv);
     chart = new kurvo::ChartView(nullptr, QApplication::font().family());
     return 0;
 }

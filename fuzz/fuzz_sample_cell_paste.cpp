@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "offscreen_application.h"
 #include "ui/sample_cell_validator.h"
 #include "ui/sample_grid.h"
 
@@ -17,15 +18,8 @@ kurvo::SampleGrid* grid = nullptr;
 
 }  // namespace
 
-// Qt keeps caches (fonts, styles) to the end of the process, as the program does; they are no
-// leak of one input.
-extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(*argc, *argv);
+    StartOffscreenApplication(argc, argv);
     grid = new kurvo::SampleGrid;
     grid->show();
     return 0;
