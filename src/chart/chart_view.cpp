@@ -13,6 +13,7 @@
 #include <QValueAxis>
 #include <cmath>
 
+#include "chart/chart_description.h"
 #include "chart/chart_texts.h"
 #include "chart/mark_text.h"
 #include "core/decimal_separator.h"
@@ -60,7 +61,10 @@ struct SeriesLook {
 }  // namespace
 
 ChartView::ChartView(QWidget* parent, const QString& fontFamily)
-    : QChartView(parent), fontFamily_(fontFamily) {
+    : ChartView(parent, [fontFamily](int pixels) { return FontOf(fontFamily, pixels); }) {}
+
+ChartView::ChartView(QWidget* parent, std::function<QFont(int pixels)> fonts)
+    : QChartView(parent), fonts_(std::move(fonts)) {
     setObjectName(QStringLiteral("Chart1"));
     setAccessibleName(QString::fromUtf8(kChartTitle));
     setFrameShape(QFrame::NoFrame);
@@ -76,12 +80,13 @@ ChartView::ChartView(QWidget* parent, const QString& fontFamily)
     SetUpSeries();
     SetUpLegend();
     UpdateAxes();
+    Describe();
 }
 
 void ChartView::SetUpChart() {
     QChart* c = chart();
     c->setTitle(QString::fromUtf8(kChartTitle));
-    c->setTitleFont(FontOf(fontFamily_, kTitlePixels));
+    c->setTitleFont(fonts_(kTitlePixels));
     c->setTitleBrush(Qt::black);
     c->setBackgroundBrush(kPanelColour);
     c->setBackgroundRoundness(0);
@@ -100,9 +105,9 @@ void ChartView::SetUpAxes() {
     QValueAxis* axes[] = {bottomAxis_, leftAxis_};
     for (int i = 0; i < 2; ++i) {
         axes[i]->setTitleText(titles[i]);
-        axes[i]->setTitleFont(FontOf(fontFamily_, kAxisTitlePixels));
+        axes[i]->setTitleFont(fonts_(kAxisTitlePixels));
         axes[i]->setTitleBrush(Qt::black);
-        axes[i]->setLabelsFont(FontOf(fontFamily_, kLabelPixels));
+        axes[i]->setLabelsFont(fonts_(kLabelPixels));
         axes[i]->setLabelsColor(Qt::black);
         axes[i]->setLinePen(QPen(Qt::black, 1));
         axes[i]->setTickType(QValueAxis::TicksDynamic);
@@ -133,7 +138,7 @@ void ChartView::SetUpSeries() {
 void ChartView::SetUpLegend() {
     QLegend* legend = chart()->legend();
     legend->setAlignment(Qt::AlignBottom);
-    legend->setFont(FontOf(fontFamily_, kLegendPixels));
+    legend->setFont(fonts_(kLegendPixels));
     legend->setLabelColor(Qt::black);
     legend->setBackgroundVisible(true);
     legend->setBrush(kLegendColour);
@@ -214,6 +219,9 @@ void ChartView::Clear(int series) {
     store_.Clear(series);
     SyncLine(series);
     UpdateAxes();
+    if (series == kSeries1) {
+        Describe();
+    }
 }
 
 void ChartView::AddXY(int series, double x, double y) {
@@ -222,17 +230,26 @@ void ChartView::AddXY(int series, double x, double y) {
         line->insert(static_cast<int>(position), QPointF(x, y));
     }
     UpdateAxes();
+    if (series == kSeries1) {
+        Describe();
+    }
 }
 
 void ChartView::AddXYs(int series, const std::vector<ChartPoint>& points) {
     store_.Add(series, points);
     SyncLine(series);
     UpdateAxes();
+    if (series == kSeries1) {
+        Describe();
+    }
 }
 
 void ChartView::SetTitle(int series, const std::string& title) {
     if (QLineSeries* line = Line(series)) {
         line->setName(Text(title));
+    }
+    if (series == kSeries1) {
+        Describe();
     }
 }
 
@@ -276,6 +293,17 @@ void ChartView::SetBottomAxisRange(double minimum, double maximum) {
 
 void ChartView::SetLeftAxisTitle(const std::string& title) {
     leftAxis_->setTitleText(Text(title));
+    Describe();
+}
+
+void ChartView::Describe() {
+    const ChartReading reading{chart()->title().toStdString(), leftAxis_->titleText().toStdString(),
+                               bottomAxis_->titleText().toStdString(),
+                               Line(kSeries1)->name().toStdString(), store_.Points(kSeries1)};
+    const QString description = Text(ChartDescription(reading, separator_));
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);
+    }
 }
 
 QStringList ChartView::MarkTexts() const {
@@ -292,7 +320,7 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     if (!active_[kSeries1] || store_.Points(kSeries1).empty()) {
         return;
     }
-    const QFont font = FontOf(fontFamily_, kLabelPixels);
+    const QFont font = fonts_(kLabelPixels);
     const QFontMetricsF metrics(font, this);
     const QRectF plotArea = chart()->plotArea().adjusted(-1, -1, 1, 1);
     const QStringList texts = MarkTexts();
