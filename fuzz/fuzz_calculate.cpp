@@ -25,7 +25,7 @@ kurvo::ChartView* chart = nullptr;
 class ChartedWindow : public kurvo::testing::FakeAnalysisWindow {
   public:
     using FakeAnalysisWindow::FakeAnalysisWindow;
-    void ClearChartSeries(int listIndex) override { chart->Clear(listIndex); }
+    void ClearChartSeries(ChartSeries series) override { chart->Clear(series); }
     void PlotResults(const kurvo::AnalysisState& state) override {
         kurvo::PlotResults(state, *chart);
     }

@@ -37,11 +37,19 @@ TEST(TextExcerpt, LongTextsAreCutAtWholeCharacters) {
     }
 }
 
+// Built in steps: chained operator+ on a literal trips a false g++ 12 -Wrestrict alarm.
+std::string NotANumberText(const std::string& excerpt) {
+    std::string text = "'";
+    text += excerpt;
+    text += "' is not a valid floating point value";
+    return text;
+}
+
 TEST(TextExcerpt, TheNotANumberMessageQuotesAnExcerptOfALongText) {
     EXPECT_STREQ(FloatingPointError::NotANumber(Times(60, "5")).what(),
-                 ("'" + Times(60, "5") + "' is not a valid floating point value").c_str());
+                 NotANumberText(Times(60, "5")).c_str());
     EXPECT_STREQ(FloatingPointError::NotANumber(Times(32768, "5")).what(),
-                 ("'" + Times(60, "5") + "…' is not a valid floating point value").c_str());
+                 NotANumberText(Times(60, "5") + "…").c_str());
 }
 
 }  // namespace
