@@ -8,11 +8,12 @@
 #include <array>
 
 #include "chart/axis_range.h"
+#include "chart/axis_ticks.h"
 #include "chart/chart_operations.h"
 #include "chart/series_store.h"
 
+class QCategoryAxis;
 class QLineSeries;
-class QValueAxis;
 
 namespace kurvo {
 
@@ -54,15 +55,19 @@ class ChartView : public QChartView, public ChartOperations {
     void UpdateLegend();
     // Ranges from the active series (the never-drawn ones included), labels in our separator.
     void UpdateAxes();
-    void ApplyRange(QValueAxis* axis, AxisRange range);
+    // The left axis' data range with room for the widest pen at both ends.
+    void ApplyLeftRange();
+    void ApplyRange(QCategoryAxis* axis, AxisRange range);
 
     QString fontFamily_;
     SeriesStore store_;
     std::array<QLineSeries*, kSeriesCount> lines_{};
     std::array<bool, kSeriesCount> active_{true, true, true, true, true};
     std::array<bool, kSeriesCount> shownInLegend_{true, false, true, true, false};
-    QValueAxis* bottomAxis_ = nullptr;
-    QValueAxis* leftAxis_ = nullptr;
+    // Category axes only for the labels: each tick's text is ours, the axes stay numeric.
+    QCategoryAxis* bottomAxis_ = nullptr;
+    QCategoryAxis* leftAxis_ = nullptr;
+    AxisRange leftData_;
     bool bottomAutomaticMinimum_ = true;
     bool bottomAutomaticMaximum_ = true;
     AxisRange bottomBounds_;
