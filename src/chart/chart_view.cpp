@@ -13,6 +13,7 @@
 #include <QResizeEvent>
 #include <cmath>
 
+#include "chart/axis_ticks.h"
 #include "chart/chart_texts.h"
 #include "chart/mark_text.h"
 #include "chart/plot_centred_chart.h"

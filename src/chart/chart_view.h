@@ -2,13 +2,11 @@
 // Chart1: the chart of the main window with its five series, over Qt Charts.
 
 #include <QChartView>
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <array>
 
 #include "chart/axis_range.h"
-#include "chart/axis_ticks.h"
 #include "chart/chart_operations.h"
 #include "chart/series_store.h"
 

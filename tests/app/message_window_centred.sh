@@ -51,20 +51,29 @@ frame_centre() {
     echo $((2 * (x - left) + left + width + right)) $((2 * (y - top) + top + height + bottom))
 }
 
+# The id of the active window once it has `name`; empty if it never comes.
+active_named() {
+    local name=$1 id
+    for _ in $(seq 200); do
+        id=$(xdotool getactivewindow 2>/dev/null || true)
+        if [ -n "$id" ] && [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$name" ]; then
+            echo "$id"
+            return
+        fi
+        sleep 0.05
+    done
+}
+
 read -r main_x main_y <<<"$(frame_centre "$main")"
 status=0
 for attempt in first second; do
-    xdotool windowactivate --sync "$main"
+    xdotool windowactivate "$main" 2>/dev/null || true
+    [ -n "$(active_named Kurvograf)" ] || { echo "FAIL: the main window is not active"; exit 1; }
     # Calculate with no identification: the message window reports it.
     xdotool key alt+Cyrillic_er
-    message=""
-    for _ in $(seq 100); do
-        active=$(xdotool getactivewindow 2>/dev/null || true)
-        if [ -n "$active" ] && [ "$active" != "$main" ]; then message=$active; break; fi
-        sleep 0.05
-    done
+    message=$(active_named "Помилка!")
     [ -n "$message" ] || { echo "FAIL: no message window appeared"; exit 1; }
-    sleep 0.3
+    sleep 0.2
     read -r x y <<<"$(frame_centre "$message")"
     # Doubled coordinates: a difference of 2 is one pixel.
     if ((x - main_x > 2 || main_x - x > 2 || y - main_y > 2 || main_y - y > 2)); then
@@ -73,10 +82,8 @@ for attempt in first second; do
     else
         echo "ok: $attempt message window centred at ($((x / 2)), $((y / 2)))"
     fi
-    xdotool key --window "$message" Return
-    for _ in $(seq 100); do
-        [ "$(xdotool getactivewindow 2>/dev/null || true)" != "$message" ] && break
-        sleep 0.05
-    done
+    # "Добре" has the focus.
+    xdotool key Return
+    [ -n "$(active_named Kurvograf)" ] || { echo "FAIL: the message window did not close"; exit 1; }
 done
 exit $status
