@@ -55,6 +55,8 @@ class ChartView : public QChartView, public ChartOperations {
     void UpdateAxes();
     // The left axis' data range with room for the widest pen at both ends.
     void ApplyLeftRange();
+    // The accessible description: title, coordinates and the experimental points.
+    void Describe();
     void ApplyRange(QCategoryAxis* axis, AxisRange range);
 
     QString fontFamily_;
