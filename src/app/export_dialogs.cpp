@@ -12,9 +12,9 @@ namespace {
 const QString kPngFilter = QStringLiteral("PNG (*.png)");
 const QString kSvgFilter = QStringLiteral("SVG (*.svg)");
 
-QFileDialog* CreateDialog(QWidget* parent, const char* objectName, const QString& title,
-                          const QStringList& filters) {
-    QFileDialog* dialog = CreateOwnFileDialog(parent, objectName, title, QFileDialog::AcceptSave);
+OwnFileDialog* CreateDialog(QWidget* parent, const char* objectName, const QString& title,
+                            const QStringList& filters) {
+    OwnFileDialog* dialog = CreateOwnFileDialog(parent, objectName, title, QFileDialog::AcceptSave);
     dialog->setNameFilters(filters);
     return dialog;
 }
@@ -43,13 +43,14 @@ std::optional<QString> ExportFileDialogs::ChooseReportFile() {
     return Choose(*reportDialog_, QStringLiteral("звіт"));
 }
 
-std::optional<QString> ExportFileDialogs::Choose(QFileDialog& dialog, const QString& proposedName) {
+std::optional<QString> ExportFileDialogs::Choose(OwnFileDialog& dialog,
+                                                 const QString& proposedName) {
     dialog.setDirectory(folder_);
     dialog.selectFile(proposedName + QLatin1Char('.') + FilterSuffix(dialog));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenFile().isEmpty()) {
         return std::nullopt;
     }
-    QString path = dialog.selectedFiles().constFirst();
+    QString path = dialog.ChosenFile();
     folder_ = QFileInfo(path).absolutePath();
     // A name without one of the offered suffixes gets the selected filter's.
     const QString suffix = QFileInfo(path).suffix().toLower();

@@ -4,10 +4,11 @@
 #include <QString>
 #include <optional>
 
-class QFileDialog;
 class QWidget;
 
 namespace kurvo {
+
+class OwnFileDialog;
 
 class ExportDialogs {
   public:
@@ -29,10 +30,10 @@ class ExportFileDialogs : public ExportDialogs {
     std::optional<QString> ChooseReportFile() override;
 
   private:
-    std::optional<QString> Choose(QFileDialog& dialog, const QString& proposedName);
+    std::optional<QString> Choose(OwnFileDialog& dialog, const QString& proposedName);
 
-    QFileDialog* chartDialog_;
-    QFileDialog* reportDialog_;
+    OwnFileDialog* chartDialog_;
+    OwnFileDialog* reportDialog_;
     QString folder_;
 };
 

@@ -6,11 +6,12 @@
 #include "io/dialogs/own_file_dialog.h"
 
 namespace kurvo {
+
 namespace {
 
-QFileDialog* CreateDialog(QWidget* parent, const char* objectName, const QString& title,
-                          QFileDialog::AcceptMode acceptMode) {
-    QFileDialog* dialog = CreateOwnFileDialog(parent, objectName, title, acceptMode);
+OwnFileDialog* CreateDialog(QWidget* parent, const char* objectName, const QString& title,
+                            QFileDialog::AcceptMode acceptMode) {
+    OwnFileDialog* dialog = CreateOwnFileDialog(parent, objectName, title, acceptMode);
     // A file is replaced without a question, and the open dialog accepts a name that does
     // not exist: the command itself reports a file it cannot open.
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
@@ -35,14 +36,14 @@ std::optional<std::string> SampleFileDialogs::ExecuteSave(const std::string& def
     return Execute(*saveDialog_, saveFileName_);
 }
 
-std::optional<std::string> SampleFileDialogs::Execute(QFileDialog& dialog, QString& fileName) {
+std::optional<std::string> SampleFileDialogs::Execute(OwnFileDialog& dialog, QString& fileName) {
     if (!fileName.isEmpty()) {
         dialog.selectFile(fileName);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenFile().isEmpty()) {
         return std::nullopt;
     }
-    fileName = dialog.selectedFiles().constFirst();
+    fileName = dialog.ChosenFile();
     return QFile::encodeName(fileName).toStdString();
 }
 

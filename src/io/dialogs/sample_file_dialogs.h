@@ -5,10 +5,11 @@
 
 #include "io/file_dialogs.h"
 
-class QFileDialog;
 class QWidget;
 
 namespace kurvo {
+
+class OwnFileDialog;
 
 class SampleFileDialogs : public FileDialogs {
   public:
@@ -20,10 +21,10 @@ class SampleFileDialogs : public FileDialogs {
 
   private:
     // Shows the dialog proposing the file last chosen in it; remembers the new choice.
-    std::optional<std::string> Execute(QFileDialog& dialog, QString& fileName);
+    std::optional<std::string> Execute(OwnFileDialog& dialog, QString& fileName);
 
-    QFileDialog* openDialog_;
-    QFileDialog* saveDialog_;
+    OwnFileDialog* openDialog_;
+    OwnFileDialog* saveDialog_;
     QString openFileName_;
     QString saveFileName_ = QStringLiteral("data");
 };
