@@ -13,6 +13,8 @@ namespace kurvo {
 class SampleFileDialogs : public FileDialogs {
   public:
     // The dialogs become children of `parent` (the main window), found by their object names.
+    // Each is made when first used: a file dialog costs a thread and a file system model that the
+    // window's first frame does not need.
     explicit SampleFileDialogs(QWidget* parent);
 
     std::optional<std::string> ExecuteOpen() override;
@@ -22,8 +24,12 @@ class SampleFileDialogs : public FileDialogs {
     // Shows the dialog proposing the file last chosen in it; remembers the new choice.
     std::optional<std::string> Execute(QFileDialog& dialog, QString& fileName);
 
-    QFileDialog* openDialog_;
-    QFileDialog* saveDialog_;
+    QFileDialog& OpenDialog();
+    QFileDialog& SaveDialog();
+
+    QWidget* parent_;
+    QFileDialog* openDialog_ = nullptr;
+    QFileDialog* saveDialog_ = nullptr;
     QString openFileName_;
     QString saveFileName_ = QStringLiteral("data");
 };
