@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     libqt6svg6 fonts-wine xvfb xauth imagemagick x11-utils x11-xkb-utils xdotool time
+    openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev
 )
 missing=()

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
@@ -17,6 +18,7 @@
 #include "io/clear_command.h"
 #include "io/load_command.h"
 #include "io/save_command.h"
+#include "ui/accessible_roles.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
@@ -43,6 +45,7 @@ QString Text(const std::string& text) {
 }  // namespace
 
 MainForm::MainForm(FileDialogs* dialogs) : dialogs_(dialogs != nullptr ? dialogs : &ownDialogs_) {
+    InstallAccessibleRoles();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Kurvograf"));
     setWindowIcon(ProgramIcon());
@@ -62,8 +65,10 @@ MainForm::MainForm(FileDialogs* dialogs) : dialogs_(dialogs != nullptr ? dialogs
 
 void MainForm::CreateControls(QWidget* client) {
     labeledEdit1_ = CreateIdentificationEdit(client);
-    CreateSampleSizeLabel(client);
+    QLabel* sizeCaption = CreateSampleSizeLabel(client);
     comboBox1_ = new SampleSizeSelector(client);
+    // Screen readers name the selector by its caption; its own name is the chosen size.
+    sizeCaption->setBuddy(comboBox1_);
     stringGrid1_ = new SampleGrid(client);
 
     chart1_ = new ChartView(client, TahomaPixels(11).family());

@@ -8,7 +8,7 @@
 #include "core/analysis_state.h"
 #include "core/analysis_window.h"
 #include "io/clear_window.h"
-#include "io/sample_file_dialogs.h"
+#include "io/dialogs/sample_file_dialogs.h"
 #include "io/sample_window.h"
 #include "ui/result_panels.h"
 

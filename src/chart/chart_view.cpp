@@ -13,6 +13,7 @@
 #include <QValueAxis>
 #include <cmath>
 
+#include "chart/chart_description.h"
 #include "chart/chart_texts.h"
 #include "chart/mark_text.h"
 #include "core/decimal_separator.h"
@@ -67,6 +68,8 @@ ChartView::ChartView(QWidget* parent, const QString& fontFamily)
     setRenderHint(QPainter::Antialiasing);
     setRenderHint(QPainter::TextAntialiasing);
     setRubberBand(QChartView::NoRubberBand);
+    // Nothing in the chart answers keys: Tab passes it by.
+    setFocusPolicy(Qt::NoFocus);
     // The marks are painted over the scene, so every repaint must redraw them whole.
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     SetUpChart();
@@ -74,6 +77,7 @@ ChartView::ChartView(QWidget* parent, const QString& fontFamily)
     SetUpSeries();
     SetUpLegend();
     UpdateAxes();
+    Describe();
 }
 
 void ChartView::SetUpChart() {
@@ -212,6 +216,9 @@ void ChartView::Clear(int series) {
     store_.Clear(series);
     SyncLine(series);
     UpdateAxes();
+    if (series == kSeries1) {
+        Describe();
+    }
 }
 
 void ChartView::AddXY(int series, double x, double y) {
@@ -220,17 +227,26 @@ void ChartView::AddXY(int series, double x, double y) {
         line->insert(static_cast<int>(position), QPointF(x, y));
     }
     UpdateAxes();
+    if (series == kSeries1) {
+        Describe();
+    }
 }
 
 void ChartView::AddXYs(int series, const std::vector<ChartPoint>& points) {
     store_.Add(series, points);
     SyncLine(series);
     UpdateAxes();
+    if (series == kSeries1) {
+        Describe();
+    }
 }
 
 void ChartView::SetTitle(int series, const std::string& title) {
     if (QLineSeries* line = Line(series)) {
         line->setName(Text(title));
+    }
+    if (series == kSeries1) {
+        Describe();
     }
 }
 
@@ -274,6 +290,17 @@ void ChartView::SetBottomAxisRange(double minimum, double maximum) {
 
 void ChartView::SetLeftAxisTitle(const std::string& title) {
     leftAxis_->setTitleText(Text(title));
+    Describe();
+}
+
+void ChartView::Describe() {
+    const ChartReading reading{chart()->title().toStdString(), leftAxis_->titleText().toStdString(),
+                               bottomAxis_->titleText().toStdString(),
+                               Line(kSeries1)->name().toStdString(), store_.Points(kSeries1)};
+    const QString description = Text(ChartDescription(reading, separator_));
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);
+    }
 }
 
 QStringList ChartView::MarkTexts() const {

@@ -54,6 +54,8 @@ class ChartView : public QChartView, public ChartOperations {
     void UpdateLegend();
     // Ranges from the active series (the never-drawn ones included), labels in our separator.
     void UpdateAxes();
+    // The accessible description: title, coordinates and the experimental points.
+    void Describe();
     void ApplyRange(QValueAxis* axis, AxisRange range);
 
     QString fontFamily_;

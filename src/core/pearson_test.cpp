@@ -45,8 +45,8 @@ void TestAgreement(const AnalysisState& state, AnalysisWindow& window) {
     window.SetFieldText(ResultField::Edit14,
                         impossible ? "∞" : FormatFixed(chiSquare, 4, 2, separator));
     window.SetFieldText(ResultField::Edit15, FormatFixed(critical, 4, 2, separator));
-    window.DrawTestPanelText(70, 30, sign);
-    window.DrawTestPanelText(3, 110, word);
+    window.DrawTestPanelText(kRelationSignPosition.x, kRelationSignPosition.y, sign);
+    window.DrawTestPanelText(kVerdictWordPosition.x, kVerdictWordPosition.y, word);
 }
 
 }  // namespace kurvo

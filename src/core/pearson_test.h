@@ -5,6 +5,15 @@
 
 namespace kurvo {
 
+struct PanelPosition {
+    int x;
+    int y;
+};
+
+// Where the test panel gets the relation sign and the last word of the verdict.
+inline constexpr PanelPosition kRelationSignPosition{70, 30};
+inline constexpr PanelPosition kVerdictWordPosition{3, 110};
+
 // Pearson's chi-square against the critical value at 0.05: Edit16, Edit14, Edit15 and the
 // sign and verdict word painted on the test panel.
 void TestAgreement(const AnalysisState& state, AnalysisWindow& window);

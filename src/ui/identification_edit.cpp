@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "ui/alt_typing_filter.h"
 #include "ui/fonts.h"
 
 namespace kurvo {
@@ -21,6 +22,7 @@ QLineEdit* CreateIdentificationEdit(QWidget* parent) {
     edit->setToolTip(QStringLiteral("у форматі: ПІБ, група"));
     edit->setFont(TahomaPixels(kPixels));
     edit->setGeometry(kBounds);
+    AltTypingFilter::Install(edit);
 
     auto* caption = new QLabel(QStringLiteral("Ідентифікаційні дані:"), parent);
     caption->setObjectName(QStringLiteral("LabeledEdit1Label"));

@@ -36,7 +36,9 @@ void MessageWindow::SetMessage(const QString& text) {
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     label_->setText(lines);
-    label_->setAccessibleName(lines.simplified());
+    // A screen reader gets the lines as shown, without the indentation before the first.
+    label_->setAccessibleName(lines.trimmed());
+    setAccessibleDescription(lines.trimmed());
     label_->adjustSize();
 }
 

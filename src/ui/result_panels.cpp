@@ -6,6 +6,7 @@
 
 #include "ui/fonts.h"
 #include "ui/panel_canvas.h"
+#include "ui/test_panel.h"
 
 namespace kurvo {
 namespace {
@@ -78,11 +79,11 @@ QLabel* CreateCaption(QWidget* parent, const char* name, QPoint position) {
     return label;
 }
 
-PanelCanvas* CreatePanel(QWidget* parent, const char* name, QRect bounds, const char* description) {
-    auto* panel = new PanelCanvas(bounds.size(), parent);
+template <typename Panel>
+Panel* PlacePanel(Panel* panel, const char* name, QPoint position, const char* description) {
     panel->setObjectName(QString::fromLatin1(name));
     panel->setAccessibleName(QString::fromUtf8(description));
-    panel->move(bounds.topLeft());
+    panel->move(position);
     return panel;
 }
 
@@ -93,11 +94,11 @@ ResultPanels CreateResultPanels(QWidget* parent) {
     panels.parameterCaption = CreateCaption(parent, "Label1", {1072, 8});
     panels.parameterCaption->setText(QStringLiteral("Параметри розподілу:"));
     panels.parameterCaption->resize(151, 18);
-    panels.parameterPanel =
-        CreatePanel(parent, "Image1", {1072, 32, 161, 329}, "Панель параметрів розподілу");
+    panels.parameterPanel = PlacePanel(new PanelCanvas({161, 329}, parent), "Image1", {1072, 32},
+                                       "Панель параметрів розподілу");
     panels.testCaption = CreateCaption(parent, "Label3", {1072, 368});
     panels.testPanel =
-        CreatePanel(parent, "Image2", {1072, 445, 161, 132}, "Панель перевірки гіпотези");
+        PlacePanel(new TestPanel(parent), "Image2", {1072, 445}, "Панель перевірки гіпотези");
 
     // Siblings created later lie on top: first the carriers in their order, then the fields.
     for (std::size_t i = 0; i < panels.tipCarriers.size(); ++i) {
@@ -122,6 +123,9 @@ ResultPanels CreateResultPanels(QWidget* parent) {
             QWidget::setTabOrder(panels.fields[i - 1], field);
         }
     }
+    panels.testPanel->WatchFields(panels.Field(ResultField::Edit16),
+                                  panels.Field(ResultField::Edit14),
+                                  panels.Field(ResultField::Edit15));
     return panels;
 }
 

@@ -13,12 +13,13 @@ class QWidget;
 namespace kurvo {
 
 class PanelCanvas;
+class TestPanel;
 
 struct ResultPanels {
     QLabel* parameterCaption = nullptr;      // Label1
     PanelCanvas* parameterPanel = nullptr;   // Image1
     QLabel* testCaption = nullptr;           // Label3
-    PanelCanvas* testPanel = nullptr;        // Image2
+    TestPanel* testPanel = nullptr;          // Image2
     std::array<QLineEdit*, 16> fields{};     // Edit1..Edit16
     std::array<QWidget*, 17> tipCarriers{};  // Image3..Image19
 

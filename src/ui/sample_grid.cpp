@@ -1,12 +1,15 @@
 #include "ui/sample_grid.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
+#include "core/decimal_separator.h"
 #include "ui/sample_key_filter.h"
 #include "ui/typed_character.h"
 
@@ -36,6 +39,21 @@ class ScrollBarWidthStyle : public QProxyStyle {
     }
 };
 
+// The number column is fixed: it never looks chosen, even while the current cell rests in it
+// after a size choice.
+class FixedColumnDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() == SampleGridModel::kNumberColumn) {
+            option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        }
+    }
+};
+
 void SetUpSections(QHeaderView* header, int size) {
     header->hide();
     header->setMinimumSectionSize(1);
@@ -51,6 +69,7 @@ SampleGrid::SampleGrid(QWidget* parent)
     setObjectName(QStringLiteral("StringGrid1"));
     setAccessibleName(QStringLiteral("Таблиця значень"));
     setModel(model_);
+    setItemDelegate(new FixedColumnDelegate(this));
 
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setLineWidth(kBorderWidth);
@@ -181,8 +200,18 @@ bool SampleGrid::eventFilter(QObject* watched, QEvent* event) {
             LeaveGrid(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
             return true;
         }
+        const char separator = DecimalSeparator();
+        if (IsKeypadDecimalKey(*key) && key->text() != QLatin1Char(separator)) {
+            // The keypad's decimal key types the user's separator, whatever its layout gives.
+            QKeyEvent separatorKey(QEvent::KeyPress, Qt::Key(separator),
+                                   key->modifiers() & ~Qt::KeypadModifier,
+                                   QString(QLatin1Char(separator)));
+            QCoreApplication::sendEvent(editor_, &separatorKey);
+            return true;
+        }
         const std::optional<char32_t> typed = TypedCharacter(*key);
-        if (typed && !SampleKeyAccepted(*typed, editor_->text().toStdString())) {
+        if (typed && (TypedWithAlt(*key) ||
+                      !SampleKeyAccepted(*typed, editor_->text().toStdString(), separator))) {
             return true;
         }
     }
@@ -214,11 +243,18 @@ void SampleGrid::focusInEvent(QFocusEvent* event) {
     if (keepFocusOnGrid_) {
         return;
     }
+    // A click chooses the cell under the pointer once this returns; scrolling to the old current
+    // cell first would slide another cell under it.
+    const bool byClick = event->reason() == Qt::MouseFocusReason;
+    setAutoScroll(!byClick);
     const QModelIndex current = currentIndex();
     if (current.column() != SampleGridModel::kValueColumn) {
         setCurrentIndex(model_->index(std::max(current.row(), 0), SampleGridModel::kValueColumn));
     }
-    scrollTo(currentIndex());
+    setAutoScroll(true);
+    if (!byClick) {
+        scrollTo(currentIndex());
+    }
     PlaceEditor();
     if (!editor_->isHidden()) {
         editor_->setFocus(event->reason());
@@ -229,6 +265,8 @@ void SampleGrid::mousePressEvent(QMouseEvent* event) {
     // The number column cannot be chosen: a click there only brings the focus to the grid.
     if (indexAt(event->position().toPoint()).column() == SampleGridModel::kNumberColumn) {
         setFocus(Qt::MouseFocusReason);
+        // Shows where the typing will go, as nothing under the pointer was chosen.
+        scrollTo(currentIndex());
         return;
     }
     QTableView::mousePressEvent(event);

@@ -2,17 +2,19 @@
 
 namespace kurvo {
 
-bool SampleKeyAccepted(char32_t typed, const std::string& cellText) {
+bool SampleKeyAccepted(char32_t typed, const std::string& cellText, char separator) {
     if (typed == kBackspaceCharacter || (typed >= U'1' && typed <= U'9')) {
         return true;
+    }
+    if (typed == static_cast<unsigned char>(separator)) {
+        return !cellText.empty() && cellText != "-" &&
+               cellText.find(separator) == std::string::npos;
     }
     switch (typed) {
         case U'0':
             return cellText != "0" && cellText != "-0";
         case U'-':
             return cellText.empty();
-        case U',':
-            return !cellText.empty() && cellText != "-" && cellText.find(',') == std::string::npos;
         default:
             return false;
     }

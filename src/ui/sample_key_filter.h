@@ -8,8 +8,8 @@ namespace kurvo {
 inline constexpr char32_t kBackspaceCharacter = 8;
 
 // Decides on the whole text of the current cell as it is before the character, wherever the
-// caret or the selection stands. The separator is always the comma here, so that a sample
-// typed in one place reads the same everywhere.
-bool SampleKeyAccepted(char32_t typed, const std::string& cellText);
+// caret or the selection stands. `separator` is the user's decimal separator, the only one the
+// cell takes, so that what is typed is what the Calculate command reads.
+bool SampleKeyAccepted(char32_t typed, const std::string& cellText, char separator);
 
 }  // namespace kurvo

@@ -2,9 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QProxyStyle>
+#include <QWheelEvent>
 
-#include "ui/fonts.h"
 #include "core/sample_sizes.h"
+#include "ui/fonts.h"
 #include "ui/typed_character.h"
 
 namespace kurvo {
@@ -19,6 +21,19 @@ bool IsTypedCharacter(const QKeyEvent& event) {
     return typed && *typed != U'\r' && *typed != U'\x1b';
 }
 
+// The list drops down below the box, as a list box's does, instead of opening over it
+// centred on the chosen item.
+class DropDownListStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup) {
+            return 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 }  // namespace
 
 SampleSizeSelector::SampleSizeSelector(QWidget* parent) : QComboBox(parent) {
@@ -30,6 +45,11 @@ SampleSizeSelector::SampleSizeSelector(QWidget* parent) : QComboBox(parent) {
     }
     setCurrentIndex(kSampleSizeCount - 1);
     setGeometry(136, 60, 40, 21);
+    auto* listStyle = new DropDownListStyle;
+    listStyle->setParent(this);
+    setStyle(listStyle);
+    // The wheel passing over the box neither takes the focus nor changes the size.
+    setFocusPolicy(Qt::StrongFocus);
     view()->installEventFilter(this);
 }
 
@@ -47,6 +67,14 @@ void SampleSizeSelector::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QComboBox::keyPressEvent(event);
+}
+
+void SampleSizeSelector::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 QLabel* CreateSampleSizeLabel(QWidget* parent) {

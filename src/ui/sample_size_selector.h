@@ -1,6 +1,6 @@
 #pragma once
 // The sample size selector with its caption: a list of the sizes "20" to "50" that only
-// changes when an item is chosen from it.
+// changes when an item is chosen from it, dropping down below the box.
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,6 +17,8 @@ class SampleSizeSelector : public QComboBox {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Only while the selector has the focus.
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 // The caption "Кількість значень:" at 8, 60 of its parent.

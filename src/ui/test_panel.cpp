@@ -1,8 +1,50 @@
 #include "ui/test_panel.h"
 
-#include "ui/panel_canvas.h"
+#include <QLineEdit>
+
+#include "core/pearson_test.h"
+#include "ui/test_panel_text.h"
 
 namespace kurvo {
+
+TestPanel::TestPanel(QWidget* parent) : PanelCanvas(QSize(161, 132), parent) {}
+
+void TestPanel::WatchFields(const QLineEdit* degrees, const QLineEdit* chiSquare,
+                            const QLineEdit* critical) {
+    degrees_ = degrees;
+    chiSquare_ = chiSquare;
+    critical_ = critical;
+    for (const QLineEdit* field : {degrees, chiSquare, critical}) {
+        connect(field, &QLineEdit::textChanged, this, [this] { Describe(); });
+    }
+    Describe();
+}
+
+void TestPanel::NotePainted(int x, int y, const std::string& text) {
+    if (x == kRelationSignPosition.x && y == kRelationSignPosition.y) {
+        sign_ = text;
+    } else if (x == kVerdictWordPosition.x && y == kVerdictWordPosition.y) {
+        verdict_ = text;
+    }
+    Describe();
+}
+
+void TestPanel::ForgetVerdict() {
+    sign_.clear();
+    verdict_.clear();
+    Describe();
+}
+
+void TestPanel::Describe() {
+    const auto text = [](const QLineEdit* field) {
+        return field != nullptr ? field->text().toStdString() : std::string();
+    };
+    const QString description = QString::fromStdString(
+        TestPanelText({text(degrees_), text(chiSquare_), text(critical_), sign_, verdict_}));
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);
+    }
+}
 
 void DrawTestPanel(PanelCanvas& canvas) {
     PaintEmptyPanel(canvas);
@@ -28,8 +70,18 @@ void DrawTestPanel(PanelCanvas& canvas) {
     PaintPiece(canvas, 11, 3, 92, QStringLiteral("ваних розподілів"));
 }
 
+void DrawTestPanel(TestPanel& panel) {
+    DrawTestPanel(static_cast<PanelCanvas&>(panel));
+    panel.ForgetVerdict();
+}
+
 void DrawTestPanelText(PanelCanvas& canvas, int x, int y, const std::string& text) {
     canvas.TextOut(x, y, QString::fromStdString(text));
+}
+
+void DrawTestPanelText(TestPanel& panel, int x, int y, const std::string& text) {
+    DrawTestPanelText(static_cast<PanelCanvas&>(panel), x, y, text);
+    panel.NotePainted(x, y, text);
 }
 
 }  // namespace kurvo

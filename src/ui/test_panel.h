@@ -3,15 +3,42 @@
 
 #include <string>
 
+#include "ui/panel_canvas.h"
+
+class QLineEdit;
+
 namespace kurvo {
 
-class PanelCanvas;
+// Image2: a canvas that also tells screen readers, as its accessible description, the test it
+// shows; the description follows the painted verdict and the fields Edit16, Edit14 and Edit15.
+class TestPanel : public PanelCanvas {
+  public:
+    explicit TestPanel(QWidget* parent);
+
+    void WatchFields(const QLineEdit* degrees, const QLineEdit* chiSquare,
+                     const QLineEdit* critical);
+    // A text painted at (x, y): the relation sign and the verdict word are remembered.
+    void NotePainted(int x, int y, const std::string& text);
+    // The panel was painted empty.
+    void ForgetVerdict();
+
+  private:
+    void Describe();
+
+    const QLineEdit* degrees_ = nullptr;
+    const QLineEdit* chiSquare_ = nullptr;
+    const QLineEdit* critical_ = nullptr;
+    std::string sign_;
+    std::string verdict_;
+};
 
 // Paints the empty test panel; leaves Tahoma 11 pt, the panel-coloured brush and the grey pen
 // for the verdict painted later.
 void DrawTestPanel(PanelCanvas& canvas);
+void DrawTestPanel(TestPanel& panel);
 
 // The relation sign or the verdict word (UTF-8), opaque at (x, y) in the canvas's current font.
 void DrawTestPanelText(PanelCanvas& canvas, int x, int y, const std::string& text);
+void DrawTestPanelText(TestPanel& panel, int x, int y, const std::string& text);
 
 }  // namespace kurvo

@@ -32,4 +32,15 @@ std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
     return text.toUcs4().front();
 }
 
+bool TypedWithAlt(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) &&
+           TypedCharacter(event).has_value();
+}
+
+bool IsKeypadDecimalKey(const QKeyEvent& event) {
+    return (event.modifiers() & Qt::KeypadModifier) &&
+           (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma);
+}
+
 }  // namespace kurvo

@@ -10,4 +10,11 @@ namespace kurvo {
 // Tab...). Ctrl with a letter types that letter's control character, as Ctrl+C types 3.
 std::optional<char32_t> TypedCharacter(const QKeyEvent& event);
 
+// A character key pressed with Alt: an access key that matched no command, which must type
+// nothing. Ctrl+Alt is not counted, as it is AltGr on some keyboards.
+bool TypedWithAlt(const QKeyEvent& event);
+
+// The decimal key of the numeric keypad, whichever character its layout gives it.
+bool IsKeypadDecimalKey(const QKeyEvent& event);
+
 }  // namespace kurvo

@@ -60,7 +60,8 @@ QString OwnerName(QWidget* widget) {
 }
 
 TEST_F(MainFormLayoutTest, TabVisitsTheControlsInOrderBothWays) {
-    QStringList expected = {"ComboBox1", "LabeledEdit1", "StringGrid1", "Chart1", "RadioGroup1"};
+    // The chart answers no keys, so Tab passes it by.
+    QStringList expected = {"ComboBox1", "LabeledEdit1", "StringGrid1", "RadioGroup1"};
     for (int i = 1; i <= 16; ++i) {
         expected.append(QStringLiteral("Edit%1").arg(i));
     }

@@ -137,6 +137,15 @@ TEST_F(SampleGridTest, ClicksChooseValueCellsOnly) {
     EXPECT_EQ(QApplication::focusWidget(), Editor());
 }
 
+TEST_F(SampleGridTest, NumberCellNeverLooksChosenEvenWithTheFocusOnIt) {
+    grid_->FocusValueCell(0);
+    grid_->SelectNumberOrigin();
+    ASSERT_EQ(grid_->CurrentCell(), QPoint(0, 0));
+    ASSERT_TRUE(grid_->hasFocus());
+    const QImage image = grid_->viewport()->grab().toImage();
+    EXPECT_EQ(image.pixel(3, 3), image.pixel(3, 24 + 3));
+}
+
 TEST_F(SampleGridTest, HiddenRowsKeepTheirTexts) {
     for (int row = 0; row < 50; ++row) {
         grid_->SetValueText(row, QString::number(row * 2));

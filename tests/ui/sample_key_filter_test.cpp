@@ -27,7 +27,18 @@ TEST(SampleKeyFilter, JudgesTheWholeCellText) {
         {U'٣', "", false},
     };
     for (const KeyCase& c : cases) {
-        EXPECT_EQ(SampleKeyAccepted(c.typed, c.cellText), c.accepted)
+        EXPECT_EQ(SampleKeyAccepted(c.typed, c.cellText, ','), c.accepted)
+            << "character " << static_cast<unsigned>(c.typed) << " into \"" << c.cellText << '"';
+    }
+}
+
+TEST(SampleKeyFilter, TakesThePointWhereItIsTheSeparator) {
+    const KeyCase cases[] = {
+        {U'.', "1", true},  {U'.', "-0", true},   {U'.', "", false},
+        {U'.', "-", false}, {U'.', "1.5", false}, {U',', "1", false},
+    };
+    for (const KeyCase& c : cases) {
+        EXPECT_EQ(SampleKeyAccepted(c.typed, c.cellText, '.'), c.accepted)
             << "character " << static_cast<unsigned>(c.typed) << " into \"" << c.cellText << '"';
     }
 }

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "io/sample_file_dialogs.h"
+#include "io/dialogs/sample_file_dialogs.h"
 #include "io/temporary_files.h"
 
 namespace kurvo {

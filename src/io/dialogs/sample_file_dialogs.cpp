@@ -1,4 +1,4 @@
-#include "io/sample_file_dialogs.h"
+#include "io/dialogs/sample_file_dialogs.h"
 
 #include <QFile>
 #include <QFileDialog>

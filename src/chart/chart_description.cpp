@@ -1,0 +1,22 @@
+#include "chart/chart_description.h"
+
+#include "chart/mark_text.h"
+#include "core/number_rules.h"
+
+namespace kurvo {
+
+std::string ChartDescription(const ChartReading& reading, char decimalSeparator) {
+    std::string text = reading.title + ". Координати: " + reading.leftAxisTitle + " від " +
+                       reading.bottomAxisTitle + ". " + reading.curveTitle + ": ";
+    if (reading.curve.empty()) {
+        return text + "точок немає.";
+    }
+    for (std::size_t i = 0; i < reading.curve.size(); ++i) {
+        // The y value reads as the point's mark on the chart.
+        text += (i == 0 ? "(" : ", (") + FormatGeneral(reading.curve[i].x, decimalSeparator) +
+                "; " + FormatMarkText(reading.curve[i].y, decimalSeparator) + ")";
+    }
+    return text + ".";
+}
+
+}  // namespace kurvo

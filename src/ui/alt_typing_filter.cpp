@@ -1,0 +1,20 @@
+#include "ui/alt_typing_filter.h"
+
+#include <QKeyEvent>
+
+#include "ui/typed_character.h"
+
+namespace kurvo {
+
+void AltTypingFilter::Install(QObject* control) {
+    control->installEventFilter(new AltTypingFilter(control));
+}
+
+bool AltTypingFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && TypedWithAlt(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace kurvo
