@@ -38,7 +38,6 @@ void UseWindowLook(QApplication& app) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kurvograf"));
-    QApplication::setApplicationVersion(QStringLiteral(KURVO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(KURVO_APP_ID));
     QTranslator translator;
     InstallQtTranslations(app, translator);
