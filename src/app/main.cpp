@@ -7,6 +7,7 @@
 
 #include "app/locale_decimal_separator.h"
 #include "app/main_form.h"
+#include "app/screen_fit.h"
 #include "core/decimal_separator.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
 
     const QRect desktop = mainForm.screen()->geometry();
     mainForm.move(desktop.center() - QPoint(mainForm.width() / 2, mainForm.height() / 2));
+    kurvo::FitWindowToScreen(mainForm, mainForm.screen()->availableGeometry());
     mainForm.show();
     return QApplication::exec();
 }

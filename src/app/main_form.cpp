@@ -71,7 +71,7 @@ void MainForm::CreateControls(QWidget* client) {
     sizeCaption->setBuddy(comboBox1_);
     stringGrid1_ = new SampleGrid(client);
 
-    chart1_ = new ChartView(client, TahomaPixels(11).family());
+    chart1_ = new ChartView(client, &TahomaPixels);
     chart1_->setGeometry(176, 8, 889, 569);
     radioGroup1_ = new RadioGroup(client);
     radioGroup1_->setGeometry(897, 536, 161, 41);

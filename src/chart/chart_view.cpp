@@ -61,7 +61,10 @@ struct SeriesLook {
 }  // namespace
 
 ChartView::ChartView(QWidget* parent, const QString& fontFamily)
-    : QChartView(parent), fontFamily_(fontFamily) {
+    : ChartView(parent, [fontFamily](int pixels) { return FontOf(fontFamily, pixels); }) {}
+
+ChartView::ChartView(QWidget* parent, std::function<QFont(int pixels)> fonts)
+    : QChartView(parent), fonts_(std::move(fonts)) {
     setObjectName(QStringLiteral("Chart1"));
     setAccessibleName(QString::fromUtf8(kChartTitle));
     setFrameShape(QFrame::NoFrame);
@@ -83,7 +86,7 @@ ChartView::ChartView(QWidget* parent, const QString& fontFamily)
 void ChartView::SetUpChart() {
     QChart* c = chart();
     c->setTitle(QString::fromUtf8(kChartTitle));
-    c->setTitleFont(FontOf(fontFamily_, kTitlePixels));
+    c->setTitleFont(fonts_(kTitlePixels));
     c->setTitleBrush(Qt::black);
     c->setBackgroundBrush(kPanelColour);
     c->setBackgroundRoundness(0);
@@ -102,9 +105,9 @@ void ChartView::SetUpAxes() {
     QValueAxis* axes[] = {bottomAxis_, leftAxis_};
     for (int i = 0; i < 2; ++i) {
         axes[i]->setTitleText(titles[i]);
-        axes[i]->setTitleFont(FontOf(fontFamily_, kAxisTitlePixels));
+        axes[i]->setTitleFont(fonts_(kAxisTitlePixels));
         axes[i]->setTitleBrush(Qt::black);
-        axes[i]->setLabelsFont(FontOf(fontFamily_, kLabelPixels));
+        axes[i]->setLabelsFont(fonts_(kLabelPixels));
         axes[i]->setLabelsColor(Qt::black);
         axes[i]->setLinePen(QPen(Qt::black, 1));
         axes[i]->setTickType(QValueAxis::TicksDynamic);
@@ -135,7 +138,7 @@ void ChartView::SetUpSeries() {
 void ChartView::SetUpLegend() {
     QLegend* legend = chart()->legend();
     legend->setAlignment(Qt::AlignBottom);
-    legend->setFont(FontOf(fontFamily_, kLegendPixels));
+    legend->setFont(fonts_(kLegendPixels));
     legend->setLabelColor(Qt::black);
     legend->setBackgroundVisible(true);
     legend->setBrush(kLegendColour);
@@ -317,7 +320,7 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     if (!active_[kSeries1] || store_.Points(kSeries1).empty()) {
         return;
     }
-    const QFont font = FontOf(fontFamily_, kLabelPixels);
+    const QFont font = fonts_(kLabelPixels);
     const QFontMetricsF metrics(font, this);
     const QRectF plotArea = chart()->plotArea().adjusted(-1, -1, 1, 1);
     const QStringList texts = MarkTexts();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 #include "chart/axis_range.h"
 #include "chart/chart_operations.h"
@@ -22,6 +23,8 @@ class ChartView : public QChartView, public ChartOperations {
   public:
     // fontFamily: the family the window's texts use (Tahoma, or its stand-in).
     ChartView(QWidget* parent, const QString& fontFamily);
+    // fonts: the window's font at a pixel height.
+    ChartView(QWidget* parent, std::function<QFont(int pixels)> fonts);
 
     void Clear(int series) override;
     void AddXY(int series, double x, double y) override;
@@ -58,7 +61,7 @@ class ChartView : public QChartView, public ChartOperations {
     void Describe();
     void ApplyRange(QValueAxis* axis, AxisRange range);
 
-    QString fontFamily_;
+    std::function<QFont(int pixels)> fonts_;
     SeriesStore store_;
     std::array<QLineSeries*, kSeriesCount> lines_{};
     std::array<bool, kSeriesCount> active_{true, true, true, true, true};

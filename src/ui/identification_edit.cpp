@@ -28,6 +28,7 @@ QLineEdit* CreateIdentificationEdit(QWidget* parent) {
     caption->setObjectName(QStringLiteral("LabeledEdit1Label"));
     caption->setFont(TahomaPixels(kPixels));
     caption->setBuddy(edit);
+    FitLabelFont(*caption, kBounds.width());
     caption->adjustSize();
     caption->move(kBounds.left(), kBounds.top() - kCaptionGap - caption->height());
     return edit;

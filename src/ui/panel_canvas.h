@@ -2,9 +2,11 @@
 // A widget that shows a bitmap of its own size; what is painted on it stays until painted over.
 
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 namespace kurvo {
 
@@ -32,14 +34,36 @@ class PanelCanvas : public QWidget {
     // Width and height of the text cell in the current font.
     QSize TextExtent(const QString& text) const;
     int TextWidth(const QString& text, int points) const;
+    // Where the text's ink lies, relative to the top-left corner of its text cell.
+    QRect InkBounds(const QString& text, int points) const;
 
+    // The bitmap in device pixels: one per canvas pixel at a device pixel ratio of 1.
     const QImage& Image() const { return image_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // The device pixels per canvas pixel of the screen the widget is on.
+    virtual qreal PixelRatio() const { return devicePixelRatioF(); }
 
   private:
+    // One painting call with the colours and font size it was made with.
+    struct Step {
+        bool text;
+        QRect area;  // the rectangle, or the text cell
+        QString content;
+        QRgb brushColor;
+        QRgb penColor;
+        int fontSize;
+    };
+
+    void Record(Step step);
+    void Render(const Step& step);
+    // Paints the bitmap again at the widget's current device pixel ratio.
+    void RenderAt(qreal devicePixelRatio);
+
     QImage image_;
+    // Everything painted and not yet painted over: a new screen density repaints it crisp.
+    std::vector<Step> steps_;
     QRgb brushColor_;
     QRgb penColor_;
     int fontSize_;

@@ -39,8 +39,12 @@ void DrawParameterPanel(PanelCanvas& canvas) {
     PaintPiece(canvas, 12, 7 + x12 + min10, 176, QStringLiteral("`"));
     PaintPiece(canvas, 12, 4 + x12 + min10 + prime12, 176, QStringLiteral("="));
     unit(176);
-    // The bar of the mean below goes first: the cells of X' max cover its upper part only.
-    PaintPiece(canvas, 12, 34, 208, QStringLiteral("_"));
+    // The bar of the mean below goes first: the cells of X' max cover its upper part only. Its
+    // ink stands 4 pixels over the mean's row and starts with its X, however deep the face sets
+    // its underscore.
+    const int barInkTop = canvas.InkBounds(QStringLiteral("_"), 12).top();
+    PaintPiece(canvas, 12, 4 + canvas.TextWidth(QStringLiteral("      "), 12), 222 - barInkTop,
+               QStringLiteral("_"));
     // X' max
     PaintPiece(canvas, 12, 2, 201, QStringLiteral("X"));
     PaintPiece(canvas, 10, 3 + x12, 204, QStringLiteral("max"));

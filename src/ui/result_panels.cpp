@@ -62,6 +62,8 @@ const CarrierLayout kCarriers[] = {
     {{1158, 477, 65, 25}, "табличне значення критерію Пірсона при заданому рівні значущості"},
 };
 
+constexpr int kTestPanelWidth = 161;
+
 const char* const kTestPanelCaption =
     "Перевірка гіпотези про\r\nузгодженість законів\r\nрозподілу за критерієм\r\nПірсона:";
 
@@ -94,6 +96,7 @@ ResultPanels CreateResultPanels(QWidget* parent) {
     panels.parameterCaption = CreateCaption(parent, "Label1", {1072, 8});
     panels.parameterCaption->setText(QStringLiteral("Параметри розподілу:"));
     panels.parameterCaption->resize(151, 18);
+    FitLabelFont(*panels.parameterCaption, panels.parameterCaption->width());
     panels.parameterPanel = PlacePanel(new PanelCanvas({161, 329}, parent), "Image1", {1072, 32},
                                        "Панель параметрів розподілу");
     panels.testCaption = CreateCaption(parent, "Label3", {1072, 368});
@@ -133,6 +136,8 @@ void SetTestPanelCaption(QLabel& label) {
     const QString caption = QString::fromUtf8(kTestPanelCaption);
     label.setText(caption);
     label.setAccessibleName(OneLine(caption));
+    // The caption stands over the test panel and must not run past it.
+    FitLabelFont(label, kTestPanelWidth);
     label.adjustSize();
 }
 

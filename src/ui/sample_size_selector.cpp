@@ -82,6 +82,7 @@ QLabel* CreateSampleSizeLabel(QWidget* parent) {
     label->setObjectName(QStringLiteral("Label2"));
     label->setFont(TahomaPixels(kCaptionPixels));
     label->setGeometry(8, 60, 124, 18);
+    FitLabelFont(*label, label->width());
     return label;
 }
 

@@ -102,5 +102,69 @@ TEST_F(PanelCanvasTest, ShowsItsBitmapAsIs) {
     EXPECT_EQ(canvas.grab().toImage().convertToFormat(QImage::Format_RGB32), canvas.Image());
 }
 
+// A canvas on a screen whose density the test chooses.
+class CanvasOnScreen : public PanelCanvas {
+  public:
+    explicit CanvasOnScreen(QSize size) : PanelCanvas(size, nullptr) {}
+    qreal ratio = 1;
+
+  protected:
+    qreal PixelRatio() const override { return ratio; }
+};
+
+void PaintSample(PanelCanvas& canvas) {
+    canvas.SetBrushColor(kButtonFaceColor);
+    canvas.SetPenColor(kGrayColor);
+    canvas.Rectangle(0, 0, 60, 40);
+    canvas.SetFontSize(12);
+    canvas.TextOut(4, 3, QStringLiteral("Xж="));
+    canvas.SetFontSize(11);
+    canvas.TextOut(4, 20, QStringLiteral("мм"));
+}
+
+TEST_F(PanelCanvasTest, DenserScreenRepaintsEverythingInDevicePixels) {
+    CanvasOnScreen canvas({60, 40});
+    PaintSample(canvas);
+    const QImage single = canvas.Image();
+
+    for (qreal ratio : {2.0, 1.25}) {
+        SCOPED_TRACE(ratio);
+        canvas.ratio = ratio;
+        canvas.grab();  // a paint event notices the new density
+        const QImage& dense = canvas.Image();
+        ASSERT_EQ(dense.size(), QSize(60, 40) * ratio);
+        EXPECT_EQ(dense.devicePixelRatio(), ratio);
+        // What was painted is there again, at the new density: the frame, the fill, the text.
+        EXPECT_EQ(dense.pixel(0, 0), kGrayColor);
+        EXPECT_EQ(dense.pixel(dense.width() - 1, dense.height() - 1), kGrayColor);
+        EXPECT_EQ(dense.pixel(dense.width() / 2, dense.height() - 4), kButtonFaceColor);
+        // Drawn at the density itself, not the ordinary bitmap blown up.
+        if (ratio == 2.0) {
+            const QImage blownUp =
+                single.scaled(dense.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            EXPECT_NE(dense.convertToFormat(QImage::Format_RGB32), blownUp);
+        }
+    }
+    // Back on an ordinary screen the bitmap is the one painted there in the first place.
+    canvas.ratio = 1;
+    canvas.grab();
+    EXPECT_EQ(canvas.Image(), single);
+}
+
+TEST_F(PanelCanvasTest, RepaintAtNewDensityMatchesAFreshPainting) {
+    CanvasOnScreen canvas({60, 40});
+    PaintSample(canvas);
+    for (int i = 0; i < 50; ++i) {
+        canvas.TextOut(4, 20, i % 2 == 0 ? QStringLiteral("мм") : QStringLiteral("м"));
+    }
+    CanvasOnScreen fresh({60, 40});
+    PaintSample(fresh);
+    canvas.TextOut(4, 20, QStringLiteral("мм"));
+    canvas.ratio = fresh.ratio = 2;
+    canvas.grab();
+    fresh.grab();
+    EXPECT_EQ(canvas.Image(), fresh.Image());
+}
+
 }  // namespace
 }  // namespace kurvo

@@ -1,10 +1,10 @@
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ui/colors.h"
+#include "ui/font_faces.h"
 #include "ui/fonts.h"
 #include "ui/panel_canvas.h"
 #include "ui/parameter_panel.h"
@@ -22,6 +22,12 @@ struct Piece {
 
 int Width(const char* text, int points) {
     return QFontMetrics(TahomaPoints(points)).horizontalAdvance(QString::fromUtf8(text));
+}
+
+// Where the mean's bar goes: its ink 4 pixels over the mean's row, whatever the face.
+int BarTop() {
+    const QFontMetrics metrics(TahomaPoints(12));
+    return 222 - metrics.ascent() - metrics.tightBoundingRect(QStringLiteral("_")).top();
 }
 
 std::vector<Piece> ParameterPanelPieces() {
@@ -49,7 +55,7 @@ std::vector<Piece> ParameterPanelPieces() {
         {"`", 12, 7 + x + min, 176},
         {"=", 12, 4 + x + min + prime, 176},
         {"мм", 11, 125, 176},
-        {"_", 12, 34, 208},
+        {"_", 12, 4 + Width("      ", 12), BarTop()},
         {"X", 12, 2, 201},
         {"max", 10, 3 + x, 204},
         {"`", 12, 4 + x + max, 201},
@@ -102,22 +108,18 @@ QImage Expected(QSize size, const std::vector<Piece>& pieces) {
 }
 
 // First differing pixel, for a readable failure.
-testing::AssertionResult SameImage(const QImage& actual, const QImage& expected) {
+::testing::AssertionResult SameImage(const QImage& actual, const QImage& expected) {
     if (actual.size() != expected.size()) {
-        return testing::AssertionFailure() << "sizes differ";
+        return ::testing::AssertionFailure() << "sizes differ";
     }
     for (int y = 0; y < actual.height(); ++y) {
         for (int x = 0; x < actual.width(); ++x) {
             if (actual.pixel(x, y) != expected.pixel(x, y)) {
-                return testing::AssertionFailure() << "first difference at " << x << "," << y;
+                return ::testing::AssertionFailure() << "first difference at " << x << "," << y;
             }
         }
     }
-    return testing::AssertionSuccess();
-}
-
-bool HasTahoma() {
-    return QFontInfo(TahomaPixels(16)).family() == QStringLiteral("Tahoma");
+    return ::testing::AssertionSuccess();
 }
 
 // Columns holding dark ink within rows y0..y1-1.
@@ -131,12 +133,19 @@ std::vector<bool> InkColumns(const QImage& image, int y0, int y1) {
     return columns;
 }
 
-class PanelPaintingTest : public ::testing::Test {
+// Painted in Tahoma, and in the stand-in of a system without it.
+class PanelPaintingTest : public ::testing::TestWithParam<bool> {
   protected:
-    void SetUp() override { RegisterTahoma(); }
+    void SetUp() override {
+        const bool tahoma = GetParam();
+        if (!testing::UseFace(tahoma)) {
+            GTEST_SKIP() << testing::MissingFaceReason(tahoma);
+        }
+    }
+    void TearDown() override { RegisterTahoma(); }
 };
 
-TEST_F(PanelPaintingTest, PanelsHoldTheirPiecesAtMeasuredPositions) {
+TEST_P(PanelPaintingTest, PanelsHoldTheirPiecesAtMeasuredPositions) {
     struct Case {
         const char* name;
         QSize size;
@@ -165,10 +174,7 @@ TEST_F(PanelPaintingTest, PanelsHoldTheirPiecesAtMeasuredPositions) {
     }
 }
 
-TEST_F(PanelPaintingTest, MeanBarStandsOverTheXOfItsRow) {
-    if (!HasTahoma()) {
-        GTEST_SKIP() << "the bar is placed for Tahoma's spaces";
-    }
+TEST_P(PanelPaintingTest, MeanBarStandsOverTheXOfItsRow) {
     PanelCanvas canvas({161, 329}, nullptr);
     DrawParameterPanel(canvas);
     // The bar's ink lies between row 9's cells and row 10's text; the X below it.
@@ -186,7 +192,7 @@ TEST_F(PanelPaintingTest, MeanBarStandsOverTheXOfItsRow) {
     EXPECT_TRUE(mean[xStart + Width("X", 12) / 2]);
 }
 
-TEST_F(PanelPaintingTest, TestPanelLeavesTheVerdictFontAndColours) {
+TEST_P(PanelPaintingTest, TestPanelLeavesTheVerdictFontAndColours) {
     PanelCanvas canvas({161, 132}, nullptr);
     DrawTestPanel(canvas);
     EXPECT_EQ(canvas.FontSize(), 11);
@@ -194,7 +200,7 @@ TEST_F(PanelPaintingTest, TestPanelLeavesTheVerdictFontAndColours) {
     EXPECT_EQ(canvas.PenColor(), kGrayColor);
 }
 
-TEST_F(PanelPaintingTest, VerdictIsPaintedOpaqueAndEmptyPanelRestoresStartUp) {
+TEST_P(PanelPaintingTest, VerdictIsPaintedOpaqueAndEmptyPanelRestoresStartUp) {
     PanelCanvas canvas({161, 132}, nullptr);
     DrawTestPanel(canvas);
     const QImage startUp = canvas.Image();
@@ -221,7 +227,12 @@ TEST_F(PanelPaintingTest, VerdictIsPaintedOpaqueAndEmptyPanelRestoresStartUp) {
     EXPECT_TRUE(SameImage(canvas.Image(), startUp));
 }
 
-TEST_F(PanelPaintingTest, LaterVerdictCoversTheEarlierOne) {
+class TahomaPanelTest : public ::testing::Test {
+  protected:
+    void SetUp() override { RegisterTahoma(); }
+};
+
+TEST_F(TahomaPanelTest, LaterVerdictCoversTheEarlierOne) {
     if (!HasTahoma()) {
         GTEST_SKIP() << "both words are equally wide only in Tahoma";
     }
@@ -236,6 +247,50 @@ TEST_F(PanelPaintingTest, LaterVerdictCoversTheEarlierOne) {
     }
     EXPECT_TRUE(SameImage(repeated.Image(), fresh.Image()));
 }
+
+TEST_P(PanelPaintingTest, PiecesStayInsideTheFrameAndClearOfTheFields) {
+    struct Case {
+        const char* name;
+        QSize size;
+        void (*draw)(PanelCanvas&);
+        std::vector<Piece> pieces;
+        std::vector<QRect> fields;  // on the panel
+    };
+    std::vector<QRect> parameterFields;
+    for (int row = 0; row < 13; ++row) {
+        parameterFields.emplace_back(57, 2 + 25 * row, 65, 21);
+    }
+    const Case cases[] = {
+        {"parameter panel",
+         {161, 329},
+         DrawParameterPanel,
+         ParameterPanelPieces(),
+         parameterFields},
+        {"test panel",
+         {161, 132},
+         DrawTestPanel,
+         TestPanelPieces(),
+         {{33, 32, 35, 21}, {116, 32, 35, 21}, {116, 7, 35, 21}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Piece& piece : c.pieces) {
+            EXPECT_LT(piece.x + Width(piece.text, piece.points), c.size.width()) << piece.text;
+        }
+        PanelCanvas canvas(c.size, nullptr);
+        c.draw(canvas);
+        for (const QRect& field : c.fields) {
+            for (int y = field.top(); y <= field.bottom(); ++y) {
+                for (int x = field.left(); x <= field.right(); ++x) {
+                    ASSERT_GE(qGray(canvas.Image().pixel(x, y)), 128)
+                        << "ink under a field at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, PanelPaintingTest, ::testing::Bool(), testing::FaceName);
 
 }  // namespace
 }  // namespace kurvo

@@ -1,0 +1,31 @@
+#include "app/screen_fit.h"
+
+#include <QMainWindow>
+#include <QScrollArea>
+
+namespace kurvo {
+
+bool WindowFits(QSize size, QRect available) {
+    const QSize framed = size + kWindowFrameAllowance;
+    return framed.width() <= available.width() && framed.height() <= available.height();
+}
+
+void FitWindowToScreen(QMainWindow& window, QRect available) {
+    const QSize full = window.size();
+    if (WindowFits(full, available)) {
+        return;
+    }
+    auto* scroll = new QScrollArea(&window);
+    scroll->setObjectName(QStringLiteral("ClientScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(window.takeCentralWidget());
+    window.setCentralWidget(scroll);
+
+    const QSize room = available.size() - kWindowFrameAllowance;
+    window.setMinimumSize(0, 0);
+    window.setMaximumSize(full);
+    window.resize(full.boundedTo(room));
+    window.move(available.topLeft());
+}
+
+}  // namespace kurvo
