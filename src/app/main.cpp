@@ -1,10 +1,13 @@
 // Kurvograf: start-up of the application and its three windows.
 #include <QApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
 
+#include "app/command_line.h"
 #include "app/locale_decimal_separator.h"
 #include "app/main_form.h"
 #include "app/screen_fit.h"
@@ -37,7 +40,14 @@ void UseWindowLook(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (kurvo::IsWindowlessRun(argc, argv)) {
+        return kurvo::RunWindowless(argc, argv);
+    }
     QApplication app(argc, argv);
+    const std::optional<QString> sampleFile = kurvo::WindowSampleFile(QApplication::arguments());
+    if (!sampleFile) {
+        return kurvo::kUsageExitStatus;
+    }
     QApplication::setApplicationName(QStringLiteral("Kurvograf"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KURVO_APP_ID));
     QTranslator translator;
@@ -54,5 +64,11 @@ int main(int argc, char** argv) {
     mainForm.move(desktop.center() - QPoint(mainForm.width() / 2, mainForm.height() / 2));
     kurvo::FitWindowToScreen(mainForm, mainForm.screen()->availableGeometry());
     mainForm.show();
+    if (!sampleFile->isEmpty()) {
+        // Loaded once the window is up, so its messages appear over it.
+        QTimer::singleShot(0, &mainForm, [&mainForm, &sampleFile] {
+            mainForm.LoadSampleFile(QFile::encodeName(*sampleFile).toStdString());
+        });
+    }
     return QApplication::exec();
 }

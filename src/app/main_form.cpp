@@ -6,9 +6,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QTableWidget>
 
+#include "app/export_dialogs.h"
+#include "app/given_file.h"
 #include "app/menu_bar_style.h"
+#include "app/result_export.h"
 #include "chart/chart_view.h"
 #include "chart/plot_results.h"
 #include "chart/radio_group.h"
@@ -20,6 +24,7 @@
 #include "io/save_command.h"
 #include "ui/accessible_roles.h"
 #include "ui/error_box.h"
+#include "ui/export_menus.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/icons.h"
@@ -58,6 +63,7 @@ MainForm::MainForm(FileDialogs* dialogs) : dialogs_(dialogs != nullptr ? dialogs
     setCentralWidget(client);
     CreateControls(client);
     CreateMenu();
+    CreateExport();
     SetTabOrder();
     FormCreate();
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -119,6 +125,47 @@ void MainForm::CreateMenu() {
         action->setObjectName(QString::fromLatin1(command.name));
         connect(action, &QAction::triggered, this, command.handler);
     }
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::CreateExport() {
+    exportDialogs_ = std::make_unique<ExportFileDialogs>(this);
+    resultExport_ = std::make_unique<ResultExport>(this, *chart1_, *exportDialogs_,
+                                                   [this] { return Results(); });
+    AttachChartMenu(*chart1_, chart1_->viewport(), *resultExport_);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(panels_.parameterCaption),
+          static_cast<QWidget*>(panels_.parameterPanel), static_cast<QWidget*>(panels_.testCaption),
+          static_cast<QWidget*>(panels_.testPanel)}) {
+        AttachResultsMenu(*widget, *resultExport_);
+    }
+    for (QWidget* carrier : panels_.tipCarriers) {
+        AttachResultsMenu(*carrier, *resultExport_);
+    }
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &MainForm::HelpClick);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
+            &QShortcut::activated, this, [this] { resultExport_->CopyResults(); });
+}
+
+ResultSheet MainForm::Results() const {
+    ResultSheet sheet;
+    sheet.identification = IdentificationText();
+    sheet.sampleSize = ResultSampleSize(state_);
+    for (std::size_t i = 0; i < sheet.fieldTexts.size(); ++i) {
+        sheet.fieldTexts[i] = panels_.fields[i]->text().toStdString();
+    }
+    sheet.verdict = paintedVerdict_;
+    for (int row = 0; row < SampleRowCount(); ++row) {
+        sheet.sampleTexts.push_back(SampleCellText(row));
+    }
+    return sheet;
+}
+
+void MainForm::LoadSampleFile(const std::string& fileName) {
+    GivenFile chosen(fileName);
+    RunCommand(this, [this, &chosen] { kurvo::DownloadClick(state_, *this, chosen); });
 }
 
 void MainForm::SetTabOrder() {
@@ -210,6 +257,7 @@ void MainForm::SetFieldText(ResultField field, const std::string& text) {
 }
 
 void MainForm::DrawTestPanelText(int x, int y, const std::string& text) {
+    paintedVerdict_.Record(x, y, text);
     kurvo::DrawTestPanelText(*panels_.testPanel, x, y, text);
 }
 
@@ -254,6 +302,7 @@ void MainForm::EmptyIdentification() {
 }
 
 void MainForm::DrawTestPanel() {
+    paintedVerdict_ = {};
     kurvo::DrawTestPanel(*panels_.testPanel);
 }
 

@@ -4,9 +4,11 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 #include "core/analysis_state.h"
 #include "core/analysis_window.h"
+#include "core/result_sheet.h"
 #include "io/clear_window.h"
 #include "io/dialogs/sample_file_dialogs.h"
 #include "io/sample_window.h"
@@ -20,9 +22,11 @@ class QTableWidget;
 namespace kurvo {
 
 class ChartView;
+class ExportFileDialogs;
 class HelpWindow;
 class MessageWindow;
 class RadioGroup;
+class ResultExport;
 class SampleGrid;
 
 class MainForm : public QMainWindow,
@@ -34,11 +38,16 @@ class MainForm : public QMainWindow,
   public:
     // The commands choose files in `dialogs` when given, otherwise in the window's own dialogs.
     explicit MainForm(FileDialogs* dialogs = nullptr);
+    ~MainForm() override;
 
     // The help and message windows come to life after the main window.
     void AttachWindows(HelpWindow* form2, MessageWindow* form3);
 
     const AnalysisState& State() const { return state_; }
+    // The results as the fields and the test panel show them, for copying and reporting.
+    ResultSheet Results() const;
+    // Loads a sample file as "Завантажити" does once the user chose it.
+    void LoadSampleFile(const std::string& fileName);
 
     // What the commands need of the window.
     std::string IdentificationText() const override;
@@ -69,6 +78,7 @@ class MainForm : public QMainWindow,
   private:
     void CreateControls(QWidget* client);
     void CreateMenu();
+    void CreateExport();
     void SetTabOrder();
     void FormCreate();
     void FormActivate();
@@ -95,6 +105,9 @@ class MainForm : public QMainWindow,
     ResultPanels panels_;
     SampleFileDialogs ownDialogs_{this};
     FileDialogs* dialogs_;
+    PaintedVerdict paintedVerdict_;
+    std::unique_ptr<ExportFileDialogs> exportDialogs_;
+    std::unique_ptr<ResultExport> resultExport_;
     HelpWindow* form2_ = nullptr;
     MessageWindow* form3_ = nullptr;
     // Where a command put the focus right after a message closed; wins over FormActivate once.

@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 
-#include "core/pearson_test.h"
 #include "ui/test_panel_text.h"
 
 namespace kurvo {
@@ -21,17 +20,12 @@ void TestPanel::WatchFields(const QLineEdit* degrees, const QLineEdit* chiSquare
 }
 
 void TestPanel::NotePainted(int x, int y, const std::string& text) {
-    if (x == kRelationSignPosition.x && y == kRelationSignPosition.y) {
-        sign_ = text;
-    } else if (x == kVerdictWordPosition.x && y == kVerdictWordPosition.y) {
-        verdict_ = text;
-    }
+    painted_.Record(x, y, text);
     Describe();
 }
 
 void TestPanel::ForgetVerdict() {
-    sign_.clear();
-    verdict_.clear();
+    painted_ = {};
     Describe();
 }
 
@@ -40,7 +34,7 @@ void TestPanel::Describe() {
         return field != nullptr ? field->text().toStdString() : std::string();
     };
     const QString description = QString::fromStdString(
-        TestPanelText({text(degrees_), text(chiSquare_), text(critical_), sign_, verdict_}));
+        TestPanelText({text(degrees_), text(chiSquare_), text(critical_), painted_.relationSign, painted_.word}));
     if (description != accessibleDescription()) {
         setAccessibleDescription(description);
     }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/painted_verdict.h"
 #include "ui/panel_canvas.h"
 
 class QLineEdit;
@@ -28,8 +29,7 @@ class TestPanel : public PanelCanvas {
     const QLineEdit* degrees_ = nullptr;
     const QLineEdit* chiSquare_ = nullptr;
     const QLineEdit* critical_ = nullptr;
-    std::string sign_;
-    std::string verdict_;
+    PaintedVerdict painted_;
 };
 
 // Paints the empty test panel; leaves Tahoma 11 pt, the panel-coloured brush and the grey pen

@@ -3,23 +3,18 @@
 #include <QFile>
 #include <QFileDialog>
 
+#include "io/dialogs/own_file_dialog.h"
+
 namespace kurvo {
 namespace {
 
 QFileDialog* CreateDialog(QWidget* parent, const char* objectName, const QString& title,
                           QFileDialog::AcceptMode acceptMode) {
-    auto* dialog = new QFileDialog(parent, title);
-    dialog->setObjectName(QString::fromLatin1(objectName));
-    dialog->setAccessibleName(title);
-    // Native dialogs hang on some desktops; Qt's own behaves the same everywhere.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    QFileDialog* dialog = CreateOwnFileDialog(parent, objectName, title, acceptMode);
     // A file is replaced without a question, and the open dialog accepts a name that does
     // not exist: the command itself reports a file it cannot open.
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setAcceptMode(acceptMode);
     dialog->setNameFilter(QStringLiteral("*.txt"));
-    dialog->setSizeGripEnabled(true);
     return dialog;
 }
 

@@ -1,0 +1,40 @@
+#include "app/chart_image.h"
+
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include "app/atomic_file.h"
+#include "chart/chart_view.h"
+
+namespace kurvo {
+
+QPixmap ChartPixmap(ChartView& chart) {
+    return chart.grab();
+}
+
+void RenderChart(ChartView& chart, QPainter& painter, const QRectF& target) {
+    chart.render(&painter, target, chart.viewport()->rect());
+}
+
+void SaveChartImage(ChartView& chart, const QString& path) {
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        WriteFileAtomically(path, [&chart](QIODevice& file) {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&file);
+            svg.setSize(chart.viewport()->size());
+            svg.setViewBox(QRect(QPoint(0, 0), chart.viewport()->size()));
+            svg.setTitle(QStringLiteral("Kurvograf"));
+            QPainter painter;
+            if (!painter.begin(&svg)) {
+                return false;
+            }
+            RenderChart(chart, painter, QRectF(svg.viewBox()));
+            return painter.end();
+        });
+        return;
+    }
+    const QPixmap pixmap = ChartPixmap(chart);
+    WriteFileAtomically(path, [&pixmap](QIODevice& file) { return pixmap.save(&file, "PNG"); });
+}
+
+}  // namespace kurvo

@@ -1,0 +1,234 @@
+#include "app/command_line.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/locale_decimal_separator.h"
+#include "app/report_command.h"
+#include "app/sample_file_check.h"
+#include "core/decimal_separator.h"
+#include "core/sample_check.h"
+
+namespace kurvo {
+namespace {
+
+constexpr int kExitDone = 0;
+constexpr int kExitFileNotCalculated = 1;
+constexpr int kExitUsage = kUsageExitStatus;
+
+// Options that are only ever meant for a run without the window.
+constexpr const char* kWindowlessOptions[] = {
+    "--results", "--report", "--format",   "--identification", "--help",
+    "-h",        "-?",       "--help-all", "--version",        "-v"};
+
+struct Options {
+    QCommandLineOption results{QStringLiteral("results"),
+                               QStringLiteral("Розрахувати кожен ФАЙЛ і вивести результати, "
+                                              "не відкриваючи вікна.")};
+    QCommandLineOption report{QStringLiteral("report"),
+                              QStringLiteral("Розрахувати ФАЙЛ і записати звіт у ЗВІТ.pdf, не "
+                                             "відкриваючи вікна.")};
+    QCommandLineOption format{QStringLiteral("format"),
+                              QStringLiteral("Вигляд результатів: text (типово), tsv або json."),
+                              QStringLiteral("вигляд"), QStringLiteral("text")};
+    QCommandLineOption identification{
+        QStringLiteral("identification"),
+        QStringLiteral("Ідентифікаційні дані для розрахунку (типово: ім'я файлу)."),
+        QStringLiteral("текст")};
+};
+
+void SetUp(QCommandLineParser& parser, const Options& options) {
+    parser.setApplicationDescription(QStringLiteral(
+        "Статистична обробка результатів вимірювань: групування вибірки, параметри "
+        "розподілу,\nнормальний закон і перевірка за критерієм Пірсона (α = 0,05).\n"
+        "Без параметрів відкриває вікно; з ФАЙЛОМ відкриває вікно з завантаженою вибіркою."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(options.results);
+    parser.addOption(options.report);
+    parser.addOption(options.format);
+    parser.addOption(options.identification);
+    parser.addPositionalArgument(QStringLiteral("ФАЙЛ"),
+                                 QStringLiteral("Файл вибірки (одне значення в рядку)."),
+                                 QStringLiteral("[ФАЙЛ...]"));
+}
+
+void Print(std::FILE* stream, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+int UsageError(const QString& message) {
+    Print(stderr, "kurvograf: " + message.toStdString() + "\nДокладніше: kurvograf --help\n");
+    return kExitUsage;
+}
+
+std::string Native(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
+}
+
+std::string IdentificationFor(const QCommandLineParser& parser, const Options& options,
+                              const QString& file) {
+    return parser.isSet(options.identification) ? parser.value(options.identification).toStdString()
+                                                : QFileInfo(file).fileName().toStdString();
+}
+
+int PrintResults(const QCommandLineParser& parser, const Options& options) {
+    const QString format = parser.value(options.format);
+    std::string (*const formatter)(const std::vector<SampleCheck>&) =
+        format == QLatin1String("text")   ? &ChecksAsText
+        : format == QLatin1String("tsv")  ? &ChecksAsTsv
+        : format == QLatin1String("json") ? &ChecksAsJson
+                                          : nullptr;
+    if (formatter == nullptr) {
+        return UsageError(QStringLiteral("невідомий вигляд «%1»: text, tsv або json").arg(format));
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty()) {
+        return UsageError(QStringLiteral("--results потребує хоча б одного файлу"));
+    }
+    std::vector<SampleCheck> checks;
+    int status = kExitDone;
+    for (const QString& file : files) {
+        SampleCheck check = CheckSampleFile(Native(file), IdentificationFor(parser, options, file));
+        check.file = file.toStdString();
+        if (check.status != CheckStatus::Calculated) {
+            status = kExitFileNotCalculated;
+            Print(stderr, "kurvograf: " + check.file + ": " + check.message + '\n');
+        }
+        checks.push_back(std::move(check));
+    }
+    Print(stdout, formatter(checks));
+    return status;
+}
+
+int WriteReport(const QCommandLineParser& parser, const Options& options) {
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 2) {
+        return UsageError(QStringLiteral("--report потребує ФАЙЛ і ЗВІТ.pdf"));
+    }
+    const std::string message =
+        WriteReportFile(Native(files[0]), IdentificationFor(parser, options, files[0]), files[1]);
+    if (!message.empty()) {
+        Print(stderr, "kurvograf: " + files[0].toStdString() + ": " + message + '\n');
+        return kExitFileNotCalculated;
+    }
+    return kExitDone;
+}
+
+// The parser's own headings ("Usage:", "Options:") in Ukrainian.
+void InstallQtTranslations(QTranslator& translator) {
+    if (translator.load(QStringLiteral("qtbase_uk"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&translator);
+    }
+}
+
+int Run() {
+    QCoreApplication::setApplicationVersion(QStringLiteral(KURVO_VERSION));
+    Options options;
+    QCommandLineParser parser;
+    SetUp(parser, options);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        return UsageError(parser.errorText());
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        QTranslator translator;
+        InstallQtTranslations(translator);
+        Print(stdout, parser.helpText().toStdString());
+        return kExitDone;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        Print(stdout, "kurvograf " KURVO_VERSION "\n");
+        return kExitDone;
+    }
+    SetDecimalSeparatorSource(&LocaleDecimalSeparator);
+    const bool results = parser.isSet(options.results);
+    const bool report = parser.isSet(options.report);
+    if (results && report) {
+        return UsageError(QStringLiteral("--results і --report не можна поєднувати"));
+    }
+    if (!results && parser.isSet(options.format)) {
+        return UsageError(QStringLiteral("--format лише разом з --results"));
+    }
+    if (results) {
+        return PrintResults(parser, options);
+    }
+    if (report) {
+        return WriteReport(parser, options);
+    }
+    return UsageError(QStringLiteral("--identification лише разом з --results або --report"));
+}
+
+bool Asks(int argc, char** argv, const char* option) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) {
+            return false;
+        }
+        const char* argument = argv[i];
+        const std::size_t length = std::strlen(option);
+        if (std::strncmp(argument, option, length) == 0 &&
+            (argument[length] == '\0' || argument[length] == '=')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool IsWindowlessRun(int argc, char** argv) {
+    for (const char* option : kWindowlessOptions) {
+        if (Asks(argc, argv, option)) {
+            return true;
+        }
+    }
+    // Any other long option is a mistake, reported without a window. Qt's own options (-style,
+    // -platform ...) have one dash and are the window's.
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (std::strncmp(argv[i], "--", 2) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int RunWindowless(int argc, char** argv) {
+    if (Asks(argc, argv, "--report")) {
+        // The report draws the chart, which needs widgets but no display: render offscreen
+        // unless the user chose a platform.
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        QApplication app(argc, argv);
+        return Run();
+    }
+    QCoreApplication app(argc, argv);
+    return Run();
+}
+
+std::optional<QString> WindowSampleFile(const QStringList& arguments) {
+    Options options;
+    QCommandLineParser parser;
+    SetUp(parser, options);
+    if (!parser.parse(arguments)) {
+        UsageError(parser.errorText());
+        return std::nullopt;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        UsageError(QStringLiteral("вікно відкриває лише один файл; для кількох: --results"));
+        return std::nullopt;
+    }
+    return files.isEmpty() ? QString() : files.constFirst();
+}
+
+}  // namespace kurvo

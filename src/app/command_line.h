@@ -1,0 +1,25 @@
+#pragma once
+// The program's command line: the window with a sample file, or the windowless runs (--results,
+// --report, --help, --version).
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace kurvo {
+
+// The exit status of a command line that makes no sense.
+inline constexpr int kUsageExitStatus = 2;
+
+// True when the arguments ask for a run without the window; the window is then never created.
+bool IsWindowlessRun(int argc, char** argv);
+
+// Runs a windowless command line and returns the exit status: 0 done, 1 a file was refused or
+// failed, 2 bad usage. Creates the application object it needs itself.
+int RunWindowless(int argc, char** argv);
+
+// The sample file the window is to load at start ("" for none), from the arguments left after
+// QApplication took its own; nothing after a usage error was printed (exit status 2).
+std::optional<QString> WindowSampleFile(const QStringList& arguments);
+
+}  // namespace kurvo

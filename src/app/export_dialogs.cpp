@@ -1,0 +1,64 @@
+#include "app/export_dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "io/dialogs/own_file_dialog.h"
+
+namespace kurvo {
+namespace {
+
+const QString kPngFilter = QStringLiteral("PNG (*.png)");
+const QString kSvgFilter = QStringLiteral("SVG (*.svg)");
+
+QFileDialog* CreateDialog(QWidget* parent, const char* objectName, const QString& title,
+                          const QStringList& filters) {
+    QFileDialog* dialog = CreateOwnFileDialog(parent, objectName, title, QFileDialog::AcceptSave);
+    dialog->setNameFilters(filters);
+    return dialog;
+}
+
+// The suffix the dialog's selected filter stands for, without the dot.
+QString FilterSuffix(const QFileDialog& dialog) {
+    return dialog.selectedNameFilter() == kSvgFilter   ? QStringLiteral("svg")
+           : dialog.nameFilters().contains(kPngFilter) ? QStringLiteral("png")
+                                                       : QStringLiteral("pdf");
+}
+
+}  // namespace
+
+ExportFileDialogs::ExportFileDialogs(QWidget* parent)
+    : chartDialog_(CreateDialog(parent, "ChartSaveDialog", QStringLiteral("Зберегти графік:"),
+                                {kPngFilter, kSvgFilter})),
+      reportDialog_(CreateDialog(parent, "ReportSaveDialog", QStringLiteral("Зберегти звіт:"),
+                                 {QStringLiteral("PDF (*.pdf)")})),
+      folder_(QDir::homePath()) {}
+
+std::optional<QString> ExportFileDialogs::ChooseChartFile() {
+    return Choose(*chartDialog_, QStringLiteral("графік"));
+}
+
+std::optional<QString> ExportFileDialogs::ChooseReportFile() {
+    return Choose(*reportDialog_, QStringLiteral("звіт"));
+}
+
+std::optional<QString> ExportFileDialogs::Choose(QFileDialog& dialog, const QString& proposedName) {
+    dialog.setDirectory(folder_);
+    dialog.selectFile(proposedName + QLatin1Char('.') + FilterSuffix(dialog));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    QString path = dialog.selectedFiles().constFirst();
+    folder_ = QFileInfo(path).absolutePath();
+    // A name without one of the offered suffixes gets the selected filter's.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QStringList offered =
+        dialog.nameFilters().join(QLatin1Char(' ')).toLower().split(QLatin1Char(' '));
+    if (suffix.isEmpty() || !offered.contains(QStringLiteral("(*.") + suffix + QLatin1Char(')'))) {
+        path += QLatin1Char('.') + FilterSuffix(dialog);
+    }
+    return path;
+}
+
+}  // namespace kurvo

@@ -1,0 +1,69 @@
+#include "app/headless_window.h"
+
+#include "core/decimal_separator.h"
+#include "core/density_table.h"
+
+namespace kurvo {
+
+HeadlessWindow::HeadlessWindow(std::string identification,
+                               std::function<void(const AnalysisState&)> plot)
+    : plot_(std::move(plot)) {
+    sheet_.identification = std::move(identification);
+    FillDensityGrid(
+        [this](int column, int row, const std::string& text) {
+            density_[{column, row}] = text;
+        },
+        DecimalSeparator());
+}
+
+ResultSheet HeadlessWindow::Sheet() const {
+    ResultSheet sheet = sheet_;
+    for (int row = 0; row < rowCount_; ++row) {
+        sheet.sampleTexts.push_back(SampleCellText(row));
+    }
+    return sheet;
+}
+
+std::string HeadlessWindow::SampleCellText(int row) const {
+    const auto index = static_cast<std::size_t>(row);
+    return index < cells_.size() ? cells_[index] : std::string();
+}
+
+std::string HeadlessWindow::DensityCellText(int column, int row) const {
+    const auto cell = density_.find({column, row});
+    return cell != density_.end() ? cell->second : std::string();
+}
+
+void HeadlessWindow::SetFieldText(ResultField field, const std::string& text) {
+    sheet_.fieldTexts[static_cast<std::size_t>(field) - 1] = text;
+}
+
+void HeadlessWindow::DrawTestPanelText(int x, int y, const std::string& text) {
+    sheet_.verdict.Record(x, y, text);
+}
+
+void HeadlessWindow::PlotResults(const AnalysisState& state) {
+    if (plot_) {
+        plot_(state);
+    }
+}
+
+void HeadlessWindow::SetSampleRowCount(int rowCount) {
+    rowCount_ = rowCount;
+}
+
+void HeadlessWindow::SetSampleCellText(int row, const std::string& text) {
+    const auto index = static_cast<std::size_t>(row);
+    if (cells_.size() <= index) {
+        cells_.resize(index + 1);
+    }
+    cells_[index] = text;
+}
+
+void HeadlessWindow::EmptySampleColumn() {
+    for (int row = 0; row < rowCount_ && static_cast<std::size_t>(row) < cells_.size(); ++row) {
+        cells_[static_cast<std::size_t>(row)].clear();
+    }
+}
+
+}  // namespace kurvo

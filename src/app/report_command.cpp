@@ -1,0 +1,58 @@
+#include "app/report_command.h"
+
+#include <QString>
+#include <exception>
+
+#include "app/report_pdf.h"
+#include "app/sample_file_check.h"
+#include "chart/chart_view.h"
+#include "chart/plot_results.h"
+#include "core/floating_point_error.h"
+#include "ui/fonts.h"
+
+namespace kurvo {
+namespace {
+
+// The chart's size in the window, so the report shows the same proportions and labels.
+constexpr QSize kChartSize(889, 569);
+
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform reports that it ignores size hints, which is no news to a user.
+void DropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.contains(QLatin1String("propagateSizeHints"))) {
+        previousHandler(type, context, text);
+    }
+}
+
+// The chart lays itself out for its size only once shown; shown nowhere, even on a display.
+void ShowNowhere(ChartView& chart) {
+    chart.setAttribute(Qt::WA_DontShowOnScreen);
+    previousHandler = qInstallMessageHandler(&DropSizeHintNotice);
+    chart.show();
+    qInstallMessageHandler(previousHandler);
+}
+
+}  // namespace
+
+std::string WriteReportFile(const std::string& sampleFile, const std::string& identification,
+                            const QString& pdfPath) {
+    RegisterTahoma();
+    ChartView chart(nullptr, TahomaPixels(11).family());
+    chart.resize(kChartSize);
+    ShowNowhere(chart);
+    const SampleCheck check =
+        CheckSampleFile(sampleFile, identification,
+                        [&chart](const AnalysisState& state) { PlotResults(state, chart); });
+    if (check.status != CheckStatus::Calculated) {
+        return check.message;
+    }
+    try {
+        WriteReportPdf(pdfPath, check.sheet, chart, QDate::currentDate());
+    } catch (const std::exception& failure) {
+        return MessageLine(ErrorBoxText(failure.what()));
+    }
+    return {};
+}
+
+}  // namespace kurvo

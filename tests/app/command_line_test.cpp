@@ -1,0 +1,229 @@
+// The program's command line, run as a user runs it: a separate process without a display.
+
+#include <gtest/gtest.h>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include "io/temporary_files.h"
+
+namespace kurvo::testing {
+namespace {
+
+struct ProgramRun {
+    int exitStatus = -1;
+    std::string out;
+    std::string err;
+};
+
+class CommandLineTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string thirty;
+        for (int i = 1; i <= 30; ++i) {
+            thirty += std::to_string(i) + "\r\n";
+        }
+        good_ = files_.Write("good.txt", thirty);
+        // Seven lines: no sample size.
+        short_ = files_.Write("short.txt", "1\n2\n3\n4\n5\n6\n7\n");
+        std::string unreadable;
+        for (int i = 1; i <= 20; ++i) {
+            unreadable += (i == 4 ? std::string("4.x") : std::to_string(i)) + "\n";
+        }
+        unreadable_ = files_.Write("unreadable.txt", unreadable);
+        // Twenty equal values: the standard deviation is 0.
+        std::string equal;
+        for (int i = 1; i <= 20; ++i) {
+            equal += "5\n";
+        }
+        equal_ = files_.Write("equal.txt", equal);
+    }
+
+    // Runs the program without a display, in a locale whose separator is the comma.
+    ProgramRun Kurvograf(const QStringList& arguments) const {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("uk_UA.UTF-8"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(KURVOGRAF_PROGRAM), arguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
+    }
+
+    static std::string Tool(const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
+        EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
+        return process.readAllStandardOutput().toStdString();
+    }
+
+    static QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+    TemporaryFiles files_;
+    // Private to the user, as Qt wants it.
+    QTemporaryDir runtime_;
+    std::string good_, short_, unreadable_, equal_;
+};
+
+TEST_F(CommandLineTest, ResultsOfEachFileInTheThreeFormats) {
+    const std::string missing = files_.Path("missing.txt");
+    const QStringList all = {Q(good_), Q(short_), Q(unreadable_), Q(equal_), Q(missing)};
+    const std::string refusedCount = "Некоректна кількість значень у файлі!";
+    const std::string refusedLine =
+        "Перевірте правильність вводу значення №4 у файлі або введіть його безпосередньо у "
+        "комірку.";
+    const std::string divisionByZero = "Floating point division by zero.";
+    const std::string cannotOpen =
+        "Cannot open file \"" + missing + "\". No such file or directory.";
+    const std::string verdict =
+        "Отже, гіпотеза про відповідність порівнюваних розподілів приймається.";
+
+    const ProgramRun text = Kurvograf(QStringList{"--results"} + all);
+    EXPECT_EQ(text.exitStatus, 1);
+    EXPECT_NE(
+        text.out.find(good_ + "\n  Ідентифікаційні дані  good.txt\n  n                     30\n"),
+        std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("  X\u0304, мм                 15,8333333333333\n"), std::string::npos);
+    EXPECT_NE(text.out.find("  Висновок              " + verdict + "\n"), std::string::npos);
+    for (const std::string& line : {short_ + "\n  Файл не прийнято: " + refusedCount + "\n",
+                                    unreadable_ + "\n  Файл не прийнято: " + refusedLine + "\n",
+                                    equal_ + "\n  Помилка: " + divisionByZero + "\n",
+                                    missing + "\n  Помилка: " + cannotOpen + "\n"}) {
+        EXPECT_NE(text.out.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(text.err, "kurvograf: " + short_ + ": " + refusedCount + "\nkurvograf: " +
+                            unreadable_ + ": " + refusedLine + "\nkurvograf: " + equal_ + ": " +
+                            divisionByZero + "\nkurvograf: " + missing + ": " + cannotOpen + "\n");
+
+    const ProgramRun tsv =
+        Kurvograf(QStringList{"--results", "--format", "tsv", "--identification", "КМ-21"} + all);
+    EXPECT_EQ(tsv.exitStatus, 1);
+    EXPECT_NE(tsv.out.find(good_ +
+                           "\tcalculated\t\tКМ-21\t30\t1\t30\t29\t5,91\t6\t4,83\t5\t0\t30\t"
+                           "15,8333333333333\t8,5\t72,25\t51\t0,05\t3\t6,65\t7,81\t<\t" +
+                           verdict + "\n"),
+              std::string::npos)
+        << tsv.out;
+    EXPECT_NE(tsv.out.find(short_ + "\trefused\t" + refusedCount + "\tКМ-21\t\t"),
+              std::string::npos);
+    EXPECT_NE(tsv.out.find(equal_ + "\tfailed\t" + divisionByZero + "\tКМ-21\t20\t5\t5\t0\t"),
+              std::string::npos);
+
+    const ProgramRun json = Kurvograf({"--results", "--format=json", Q(good_), Q(unreadable_)});
+    EXPECT_EQ(json.exitStatus, 1);
+    EXPECT_NE(json.out.find("{\"file\": \"" + good_ +
+                            "\", \"status\": \"calculated\", \"message\": null, "
+                            "\"identification\": \"good.txt\", \"sample_size\": 30, "),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("\"chi_square\": \"6,65\", \"chi_square_critical\": \"7,81\", "
+                            "\"relation\": \"<\", \"verdict\": \"" +
+                            verdict + "\"},\n"),
+              std::string::npos);
+    EXPECT_NE(json.out.find("\"status\": \"refused\", \"message\": \"" + refusedLine + "\""),
+              std::string::npos);
+
+    // Every file calculated: status 0, nothing on standard error.
+    const ProgramRun good = Kurvograf({"--results", "--format", "tsv", Q(good_), Q(good_)});
+    EXPECT_EQ(good.exitStatus, 0);
+    EXPECT_EQ(good.err, "");
+}
+
+TEST_F(CommandLineTest, TheDecimalSeparatorFollowsTheLocale) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+    process.setProcessEnvironment(environment);
+    std::string thirty;
+    for (int i = 1; i <= 30; ++i) {
+        thirty += std::to_string(i) + ".5\n";
+    }
+    process.start(QStringLiteral(KURVOGRAF_PROGRAM),
+                  {"--results", "--format", "tsv", Q(files_.Write("point.txt", thirty))});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_NE(process.readAllStandardOutput().toStdString().find("\t30\t1.5\t30.5\t29\t5.91\t"),
+              std::string::npos);
+}
+
+TEST_F(CommandLineTest, VersionHelpAndBadUsage) {
+    const ProgramRun version = Kurvograf({"--version"});
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_EQ(version.out, "kurvograf " KURVO_TEST_VERSION "\n");
+
+    const ProgramRun help = Kurvograf({"--help"});
+    EXPECT_EQ(help.exitStatus, 0);
+    for (const char* option :
+         {"--results", "--report", "--format", "--identification", "--version"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+
+    const QStringList badUsages[] = {
+        {"--results"},
+        {"--results", "--format", "xml", Q(good_)},
+        {"--format", "json", Q(good_)},
+        {"--identification", "x"},
+        {"--report", Q(good_)},
+        {"--results", "--report", Q(good_), "out.pdf"},
+        {"--no-such-option"},
+    };
+    for (const QStringList& arguments : badUsages) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ProgramRun run = Kurvograf(arguments);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("kurvograf: "), std::string::npos);
+    }
+}
+
+TEST_F(CommandLineTest, ReportIsOneReadableA4Page) {
+    const std::string pdf = files_.Path("звіт.pdf");
+    const ProgramRun run =
+        Kurvograf({"--report", Q(good_), Q(pdf), "--identification", "Іваненко, КМ-21"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+
+    const std::string info = Tool(QStringLiteral("pdfinfo"), {Q(pdf)});
+    EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;
+
+    const std::string text = Tool(QStringLiteral("pdftotext"), {"-layout", Q(pdf), "-"});
+    for (const char* expected :
+         {"Статистична обробка результатів вимірювань", "Іваненко, КМ-21",
+          "Дата:", "15,8333333333333", "72,25", "6,65", "7,81",
+          "Отже, гіпотеза про відповідність порівнюваних розподілів приймається.",
+          // The chart is drawn as text and lines: its legend and its point marks are text.
+          "P(x) - теоретична", "0,167"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    }
+
+    const std::string page = files_.Path("page");
+    Tool(QStringLiteral("pdftoppm"), {"-png", "-r", "50", "-singlefile", Q(pdf), Q(page)});
+    const QImage rendered(Q(page + ".png"));
+    // A4 at 50 dpi, not blank.
+    EXPECT_NEAR(rendered.width(), 413, 1);
+    EXPECT_NEAR(rendered.height(), 585, 1);
+    EXPECT_GT(rendered.convertToFormat(QImage::Format_Grayscale8).pixelColor(0, 0).value(), 250);
+
+    // A refused file writes no report.
+    const std::string none = files_.Path("none.pdf");
+    const ProgramRun refused = Kurvograf({"--report", Q(short_), Q(none)});
+    EXPECT_EQ(refused.exitStatus, 1);
+    EXPECT_NE(
+        refused.err.find("kurvograf: " + short_ + ": Некоректна кількість значень у файлі!\n"),
+        std::string::npos);
+    EXPECT_FALSE(QFileInfo::exists(Q(none)));
+}
+
+}  // namespace
+}  // namespace kurvo::testing

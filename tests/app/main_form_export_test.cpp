@@ -1,0 +1,192 @@
+// Taking the results out of the real window: the context menus, the copied results, the saved
+// chart and report, and F1.
+
+#include <QClipboard>
+#include <QImage>
+#include <QMenu>
+#include <QSvgRenderer>
+
+#include "app/export_dialogs.h"
+#include "app/result_export.h"
+#include "io/temporary_files.h"
+#include "main_form_fixture.h"
+
+namespace kurvo::testing {
+namespace {
+
+class FakeExportDialogs : public ExportDialogs {
+  public:
+    std::optional<QString> ChooseChartFile() override { return chartFile; }
+    std::optional<QString> ChooseReportFile() override { return reportFile; }
+
+    std::optional<QString> chartFile;
+    std::optional<QString> reportFile;
+};
+
+class MainFormExportTest : public MainFormTest {
+  protected:
+    void Calculate1To30() {
+        EnterSample(QStringLiteral("30"), Numbers(1, 30));
+        Click("Calculate");
+        ASSERT_TRUE(modals_.records.empty());
+    }
+
+    // Right-clicks `widget` at `at` as the user's mouse would; returns the texts of the menu that
+    // pops up (enabled ones marked with +), leaving it open.
+    QStringList RightClick(QWidget* widget, QPoint at) {
+        QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {},
+                          widget->mapTo(form_.get(), at));
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList texts;
+        if (menu != nullptr) {
+            for (const QAction* action : menu->actions()) {
+                texts.append((action->isEnabled() ? "+" : "-") + action->text());
+            }
+        }
+        return texts;
+    }
+
+    static void Choose(const QString& text) {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text) {
+                menu->close();
+                action->trigger();
+                return;
+            }
+        }
+        FAIL() << text.toStdString();
+    }
+
+    static void CloseMenu() {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+    }
+};
+
+TEST_F(MainFormExportTest, CopiedResultsOfOneToThirtyAreTheFieldsInTwoColumns) {
+    Calculate1To30();
+    QApplication::clipboard()->clear();
+
+    QTest::keyClick(form_->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("Ідентифікаційні дані\tIvanenko, KM-21\n"
+                             "n\t30\n"
+                             "Xmin, мм\t1\n"
+                             "Xmax, мм\t30\n"
+                             "R, мм\t29\n"
+                             "k\t5,91\n"
+                             "k′\t6\n"
+                             "h, мм\t4,83\n"
+                             "h′, мм\t5\n"
+                             "X′min, мм\t0\n"
+                             "X′max, мм\t30\n"
+                             "X\u0304, мм\t15,8333333333333\n"
+                             "S, мм\t8,5\n"
+                             "S², мм²\t72,25\n"
+                             "W, мм\t51\n"
+                             "α\t0,05\n"
+                             "f\t3\n"
+                             "X²\t6,65\n"
+                             "X²α\t7,81\n"
+                             "X² порівняно з X²α\t<\n"
+                             "Висновок\tОтже, гіпотеза про відповідність порівнюваних розподілів "
+                             "приймається.\n"));
+
+    // Clear forgets the verdict with the fields; nothing is left to copy.
+    Click("Clear");
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    QTest::keyClick(form_->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+    EXPECT_EQ(form_->Results().verdict.word, "");
+}
+
+TEST_F(MainFormExportTest, RightClicksOpenTheChartAndResultsMenus) {
+    QWidget* rowFourCarrier = Control(QStringLiteral("Image8"));
+    EXPECT_EQ(RightClick(rowFourCarrier, {10, 10}),
+              (QStringList{"-Копіювати результати", "-Зберегти звіт…"}));
+    CloseMenu();
+
+    Calculate1To30();
+    for (const char* name : {"Image8", "Image2", "Image1", "Label1"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(RightClick(Control(QString::fromLatin1(name)), {3, 3}),
+                  (QStringList{"+Копіювати результати", "+Зберегти звіт…"}));
+        CloseMenu();
+    }
+
+    ChartView* chart = Chart();
+    EXPECT_EQ(RightClick(chart, chart->rect().center()),
+              (QStringList{"+Копіювати графік", "+Зберегти графік…"}));
+    QApplication::clipboard()->clear();
+    Choose(QStringLiteral("Копіювати графік"));
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), chart->size() * chart->devicePixelRatio());
+    // The chart's white plot area, not an empty picture.
+    EXPECT_EQ(copied.pixelColor(copied.width() / 2, copied.height() / 2), QColor(Qt::white));
+
+    // The Menu key, should the chart have the focus.
+    chart->setFocus();
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Menu);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    EXPECT_EQ(QApplication::activePopupWidget()->objectName(), QStringLiteral("ChartMenu"));
+    CloseMenu();
+}
+
+TEST_F(MainFormExportTest, ChartAndReportAreSavedWholeOrReportedAsFailures) {
+    Calculate1To30();
+    TemporaryFiles files;
+    FakeExportDialogs dialogs;
+    ResultExport exporter(form_.get(), *Chart(), dialogs, [this] { return form_->Results(); });
+
+    dialogs.chartFile = QString::fromStdString(files.Path("chart.png"));
+    exporter.SaveChart();
+    const QImage png(*dialogs.chartFile);
+    EXPECT_EQ(png.size(), Chart()->size() * Chart()->devicePixelRatio());
+
+    dialogs.chartFile = QString::fromStdString(files.Path("chart.SVG"));
+    exporter.SaveChart();
+    QSvgRenderer svg(*dialogs.chartFile);
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox(), Chart()->viewport()->rect());
+    // Vector graphics: the title and the legend are text, not pixels.
+    const std::string svgText = files.Read(files.Path("chart.SVG"));
+    EXPECT_NE(svgText.find(">Графіки розподілу випадкової величини за нормальним законом</text>"),
+              std::string::npos);
+    EXPECT_NE(svgText.find(">теоретична</text>"), std::string::npos);
+
+    dialogs.reportFile = QString::fromStdString(files.Path("report.pdf"));
+    exporter.SaveReport();
+    EXPECT_EQ(files.Read(files.Path("report.pdf")).substr(0, 5), "%PDF-");
+
+    // A folder that does not exist: the standard error box, and no file anywhere.
+    modals_.records.clear();
+    dialogs.reportFile = QString::fromStdString(files.Path("missing/report.pdf"));
+    exporter.SaveReport();
+    WaitUntilBack(0);
+    ASSERT_EQ(modals_.records.size(), 1u);
+    EXPECT_TRUE(modals_.records[0].errorIcon);
+    EXPECT_TRUE(modals_.records[0].text.startsWith(
+        QStringLiteral("Cannot create file \"%1\".").arg(*dialogs.reportFile)))
+        << modals_.records[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(*dialogs.reportFile));
+
+    // A cancelled dialog does nothing.
+    modals_.records.clear();
+    dialogs.chartFile.reset();
+    exporter.SaveChart();
+    EXPECT_TRUE(modals_.records.empty());
+}
+
+TEST_F(MainFormExportTest, F1OpensTheHelpWindowFromAFreshStart) {
+    ASSERT_FALSE(form2_->isVisible());
+    Press(Qt::Key_F1);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form2_->isVisible(); }));
+}
+
+}  // namespace
+}  // namespace kurvo::testing

@@ -1,0 +1,108 @@
+// The printed forms of checked sample files: aligned text, TSV and JSON.
+
+#include <gtest/gtest.h>
+
+#include "core/sample_check.h"
+#include "core/verdict_text.h"
+
+namespace kurvo {
+namespace {
+
+SampleCheck Calculated() {
+    SampleCheck check;
+    check.file = "a.txt";
+    check.sheet.identification = "Іваненко, КМ-21";
+    check.sheet.sampleSize = 20;
+    for (std::size_t i = 0; i < check.sheet.fieldTexts.size(); ++i) {
+        check.sheet.fieldTexts[i] = std::to_string(i + 1) + ",5";
+    }
+    check.sheet.verdict = {">", "відкидається."};
+    return check;
+}
+
+SampleCheck Refused() {
+    SampleCheck check;
+    check.file = "b \"quoted\"\\.txt";
+    check.status = CheckStatus::Refused;
+    check.message = "Некоректна кількість значень у файлі!";
+    check.sheet.identification = "tab\there";
+    return check;
+}
+
+TEST(SampleCheckTest, MessagesBecomeOneLine) {
+    EXPECT_EQ(MessageLine("\r\n    Некоректна кількість значень у файлі!"),
+              "Некоректна кількість значень у файлі!");
+    EXPECT_EQ(MessageLine("Перевірте №3\r\nу файлі  або\r\nкомірку."),
+              "Перевірте №3 у файлі або комірку.");
+    EXPECT_EQ(MessageLine(" \r\n "), "");
+}
+
+TEST(SampleCheckTest, VerdictSentenceReadsThePanelInOneLine) {
+    EXPECT_EQ(VerdictSentence("приймається."),
+              "Отже, гіпотеза про відповідність порівнюваних розподілів приймається.");
+    EXPECT_EQ(VerdictSentence(""), "");
+}
+
+TEST(SampleCheckTest, TextAlignsTheValuesAndShowsTheMessageOfARefusedFile) {
+    const std::string text = ChecksAsText({Calculated(), Refused()});
+    // Labels padded to the widest ("Ідентифікаційні дані", 20 characters) plus two spaces,
+    // whatever bytes their letters take; X̄'s combining bar takes no column.
+    EXPECT_NE(text.find("a.txt\n  Ідентифікаційні дані  Іваненко, КМ-21\n"
+                        "  n                     20\n"
+                        "  Xmin, мм              1,5\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("  X\u0304, мм                 10,5\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  f                     16,5\n"
+                        "  X²                    14,5\n"
+                        "  X²α                   15,5\n"
+                        "  X² порівняно з X²α    >\n"
+                        "  Висновок              Отже, гіпотеза про відповідність порівнюваних "
+                        "розподілів відкидається.\n"
+                        "\nb \"quoted\"\\.txt\n"
+                        "  Файл не прийнято: Некоректна кількість значень у файлі!\n"),
+              std::string::npos)
+        << text;
+}
+
+TEST(SampleCheckTest, TsvHasAHeaderOfKeysAndOneLinePerFile) {
+    const std::string tsv = ChecksAsTsv({Calculated(), Refused()});
+    EXPECT_EQ(tsv,
+              "file\tstatus\tmessage\tidentification\tsample_size\tx_min\tx_max\trange\t"
+              "interval_count\tinterval_count_corrected\tinterval_width\t"
+              "interval_width_corrected\tx_min_corrected\tx_max_corrected\tmean\t"
+              "standard_deviation\tvariance\tscattering_field\tsignificance_level\t"
+              "degrees_of_freedom\tchi_square\tchi_square_critical\trelation\tverdict\n"
+              "a.txt\tcalculated\t\tІваненко, КМ-21\t20\t1,5\t2,5\t3,5\t4,5\t5,5\t6,5\t7,5\t"
+              "8,5\t9,5\t10,5\t11,5\t12,5\t13,5\t0,05\t16,5\t14,5\t15,5\t>\t"
+              "Отже, гіпотеза про відповідність порівнюваних розподілів відкидається.\n"
+              "b \"quoted\"\\.txt\trefused\tНекоректна кількість значень у файлі!\ttab here\t\t"
+              "\t\t\t\t\t\t\t\t\t\t\t\t\t0,05\t\t\t\t\t\n");
+}
+
+TEST(SampleCheckTest, JsonKeepsItsKeysForEveryFileAndEscapesTexts) {
+    SampleCheck control = Refused();
+    control.sheet.identification = std::string("bell\a\r\n");
+    const std::string json = ChecksAsJson({Calculated(), control});
+    EXPECT_EQ(json.substr(0, 2), "[\n");
+    EXPECT_EQ(json.substr(json.size() - 3), "\n]\n");
+    EXPECT_NE(json.find("{\"file\": \"a.txt\", \"status\": \"calculated\", \"message\": null, "
+                        "\"identification\": \"Іваненко, КМ-21\", \"sample_size\": 20, "
+                        "\"x_min\": \"1,5\""),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"relation\": \">\", \"verdict\": \"Отже, гіпотеза про відповідність "
+                        "порівнюваних розподілів відкидається.\"},\n"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("{\"file\": \"b \\\"quoted\\\"\\\\.txt\", \"status\": \"refused\", "
+                        "\"message\": \"Некоректна кількість значень у файлі!\", "
+                        "\"identification\": \"bell\\u0007\\r\\n\", \"sample_size\": null, "
+                        "\"x_min\": \"\""),
+              std::string::npos)
+        << json;
+    EXPECT_EQ(ChecksAsJson({}), "[\n]\n");
+}
+
+}  // namespace
+}  // namespace kurvo
