@@ -19,8 +19,8 @@ class ExportDialogs {
     virtual std::optional<QString> ChooseReportFile() = 0;
 };
 
-// Qt's own save dialogs, like the sample file dialogs; both start in the folder last chosen in
-// either of them.
+// Qt's own save dialogs, like the sample file dialogs (and, like them, made when first used); both
+// start in the folder last chosen in either of them.
 class ExportFileDialogs : public ExportDialogs {
   public:
     explicit ExportFileDialogs(QWidget* parent);
@@ -30,9 +30,12 @@ class ExportFileDialogs : public ExportDialogs {
 
   private:
     std::optional<QString> Choose(QFileDialog& dialog, const QString& proposedName);
+    QFileDialog& ChartDialog();
+    QFileDialog& ReportDialog();
 
-    QFileDialog* chartDialog_;
-    QFileDialog* reportDialog_;
+    QWidget* parent_;
+    QFileDialog* chartDialog_ = nullptr;
+    QFileDialog* reportDialog_ = nullptr;
     QString folder_;
 };
 
