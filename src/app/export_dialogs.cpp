@@ -12,9 +12,9 @@ namespace {
 const QString kPngFilter = QStringLiteral("PNG (*.png)");
 const QString kSvgFilter = QStringLiteral("SVG (*.svg)");
 
-QFileDialog* CreateDialog(QWidget* parent, const char* objectName, const QString& title,
-                          const QStringList& filters) {
-    QFileDialog* dialog = CreateOwnFileDialog(parent, objectName, title, QFileDialog::AcceptSave);
+OwnFileDialog* CreateDialog(QWidget* parent, const char* objectName, const QString& title,
+                            const QStringList& filters) {
+    OwnFileDialog* dialog = CreateOwnFileDialog(parent, objectName, title, QFileDialog::AcceptSave);
     dialog->setNameFilters(filters);
     return dialog;
 }
@@ -31,7 +31,7 @@ QString FilterSuffix(const QFileDialog& dialog) {
 ExportFileDialogs::ExportFileDialogs(QWidget* parent)
     : parent_(parent), folder_(QDir::homePath()) {}
 
-QFileDialog& ExportFileDialogs::ChartDialog() {
+OwnFileDialog& ExportFileDialogs::ChartDialog() {
     if (chartDialog_ == nullptr) {
         chartDialog_ = CreateDialog(parent_, "ChartSaveDialog", QStringLiteral("Зберегти графік:"),
                                     {kPngFilter, kSvgFilter});
@@ -39,7 +39,7 @@ QFileDialog& ExportFileDialogs::ChartDialog() {
     return *chartDialog_;
 }
 
-QFileDialog& ExportFileDialogs::ReportDialog() {
+OwnFileDialog& ExportFileDialogs::ReportDialog() {
     if (reportDialog_ == nullptr) {
         reportDialog_ = CreateDialog(parent_, "ReportSaveDialog", QStringLiteral("Зберегти звіт:"),
                                      {QStringLiteral("PDF (*.pdf)")});
@@ -55,13 +55,14 @@ std::optional<QString> ExportFileDialogs::ChooseReportFile() {
     return Choose(ReportDialog(), QStringLiteral("звіт"));
 }
 
-std::optional<QString> ExportFileDialogs::Choose(QFileDialog& dialog, const QString& proposedName) {
+std::optional<QString> ExportFileDialogs::Choose(OwnFileDialog& dialog,
+                                                 const QString& proposedName) {
     dialog.setDirectory(folder_);
     dialog.selectFile(proposedName + QLatin1Char('.') + FilterSuffix(dialog));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenFile().isEmpty()) {
         return std::nullopt;
     }
-    QString path = dialog.selectedFiles().constFirst();
+    QString path = dialog.ChosenFile();
     folder_ = QFileInfo(path).absolutePath();
     // A name without one of the offered suffixes gets the selected filter's.
     const QString suffix = QFileInfo(path).suffix().toLower();

@@ -4,10 +4,11 @@
 #include <QString>
 #include <optional>
 
-class QFileDialog;
 class QWidget;
 
 namespace kurvo {
+
+class OwnFileDialog;
 
 class ExportDialogs {
   public:
@@ -29,13 +30,13 @@ class ExportFileDialogs : public ExportDialogs {
     std::optional<QString> ChooseReportFile() override;
 
   private:
-    std::optional<QString> Choose(QFileDialog& dialog, const QString& proposedName);
-    QFileDialog& ChartDialog();
-    QFileDialog& ReportDialog();
+    std::optional<QString> Choose(OwnFileDialog& dialog, const QString& proposedName);
+    OwnFileDialog& ChartDialog();
+    OwnFileDialog& ReportDialog();
 
     QWidget* parent_;
-    QFileDialog* chartDialog_ = nullptr;
-    QFileDialog* reportDialog_ = nullptr;
+    OwnFileDialog* chartDialog_ = nullptr;
+    OwnFileDialog* reportDialog_ = nullptr;
     QString folder_;
 };
 

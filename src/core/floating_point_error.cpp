@@ -1,11 +1,13 @@
 #include "core/floating_point_error.h"
 
+#include "core/text_excerpt.h"
+
 namespace kurvo {
 
 FloatingPointError FloatingPointError::NotANumber(const std::string& text) {
     // Appending in steps keeps g++ 12 from a false -Wrestrict alarm on chained operator+.
     std::string message = "'";
-    message += text;
+    message += ExcerptHead(text, kQuotedTextCharacters);
     message += "' is not a valid floating point value";
     return {Kind::NotANumber, message};
 }

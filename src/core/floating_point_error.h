@@ -22,6 +22,7 @@ class FloatingPointError : public CommandFailure {
 
     Kind kind() const { return kind_; }
 
+    // Quotes no more than the first kQuotedTextCharacters characters of a long text.
     static FloatingPointError NotANumber(const std::string& text);
     static FloatingPointError DivisionByZero();
     static FloatingPointError InvalidOperation();

@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 
 #include "core/decimal_separator.h"
+#include "ui/sample_cell_validator.h"
 #include "ui/sample_key_filter.h"
 #include "ui/typed_character.h"
 
@@ -105,6 +106,9 @@ SampleGrid::SampleGrid(QWidget* parent)
     editor_->setFocusPolicy(Qt::ClickFocus);
     // Composed input would pass by the key filter.
     editor_->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Pasted text passes by the filter too, but neither a line break nor a flood gets in.
+    editor_->setMaxLength(kMaxSampleCellLength);
+    editor_->setValidator(new SampleCellValidator(editor_));
     editor_->installEventFilter(this);
     connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
         model_->SetText(SampleGridModel::kValueColumn, currentIndex().row(), text);

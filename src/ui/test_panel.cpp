@@ -33,8 +33,8 @@ void TestPanel::Describe() {
     const auto text = [](const QLineEdit* field) {
         return field != nullptr ? field->text().toStdString() : std::string();
     };
-    const QString description = QString::fromStdString(
-        TestPanelText({text(degrees_), text(chiSquare_), text(critical_), painted_.relationSign, painted_.word}));
+    const QString description = QString::fromStdString(TestPanelText(
+        {text(degrees_), text(chiSquare_), text(critical_), painted_.relationSign, painted_.word}));
     if (description != accessibleDescription()) {
         setAccessibleDescription(description);
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/floating_point_error.h"
+#include "io/file_size_limit.h"
 #include "io/sample_file.h"
 #include "io/temporary_files.h"
 
@@ -17,6 +18,7 @@ namespace kurvo {
 namespace {
 
 using Lines = std::vector<std::string>;
+using testing::FileSizeLimit;
 using testing::TemporaryFiles;
 
 std::string FailureText(const auto& action) {
@@ -100,6 +102,64 @@ TEST(WriteSampleLinesTest, FilesThatCannotBeCreatedNameTheFileAndTheCause) {
     const std::string folder = files.Path("");
     EXPECT_EQ(FailureText([&] { WriteSampleLines(folder, {"1"}); }),
               "Cannot create file \"" + folder + "\". Is a directory");
+}
+
+Lines Repeated(const std::string& text, int count) {
+    return Lines(static_cast<std::size_t>(count), text);
+}
+
+TEST(WriteSampleLinesTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
+    TemporaryFiles files;
+    const std::string old(80, '7');
+    const std::string path = files.Write("data.txt", old);
+    const std::string added = files.Path("new.txt");
+    {
+        // Room for the old file but not for a 50-value sample: the disk fills up mid-write.
+        const FileSizeLimit limit(200);
+        EXPECT_EQ(FailureText([&] { WriteSampleLines(path, Repeated("123,45", 50)); }),
+                  "Cannot write file \"" + path + "\". File too large");
+        EXPECT_EQ(FailureText([&] { WriteSampleLines(added, Repeated("123,45", 50)); }),
+                  "Cannot write file \"" + added + "\". File too large");
+    }
+    EXPECT_EQ(TemporaryFiles::Read(path), old);
+    // Neither a half-written new file nor a temporary one is left behind.
+    EXPECT_EQ(files.Names(), Lines{"data.txt"});
+}
+
+TEST(WriteSampleLinesTest, AReplacedFileKeepsItsPermissionsAndItsLinks) {
+    TemporaryFiles files;
+    const std::string path = files.Write("data.txt", "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    const std::string link = files.Path("link.txt");
+    ASSERT_EQ(::symlink(path.c_str(), link.c_str()), 0);
+    WriteSampleLines(link, {"1"});
+    struct stat seen {};
+    ASSERT_EQ(::lstat(link.c_str(), &seen), 0);
+    EXPECT_TRUE(S_ISLNK(seen.st_mode));
+    ASSERT_EQ(::stat(path.c_str(), &seen), 0);
+    EXPECT_EQ(seen.st_mode & 07777, 0640u);
+    EXPECT_EQ(TemporaryFiles::Read(path), "1\r\n");
+    EXPECT_EQ(files.Names(), (Lines{"data.txt", "link.txt"}));
+}
+
+TEST(WriteSampleLinesTest, AReadOnlyFileIsRefusedAndKept) {
+    TemporaryFiles files;
+    const std::string path = files.Write("data.txt", "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    if (::access(path.c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "this user may write read-only files";
+    }
+    EXPECT_EQ(FailureText([&] { WriteSampleLines(path, {"1"}); }),
+              "Cannot create file \"" + path + "\". Permission denied");
+    EXPECT_EQ(TemporaryFiles::Read(path), "old");
+    EXPECT_EQ(files.Names(), Lines{"data.txt"});
+}
+
+TEST(WriteSampleLinesTest, ALongFileNameIsQuotedByItsEnd) {
+    const std::string tail = std::string(51, 'x') + "/data.txt";
+    const std::string path = "/" + std::string(4000, 'x') + "/" + tail;
+    EXPECT_EQ(FailureText([&] { WriteSampleLines(path, {"1"}); }),
+              "Cannot create file \"…" + tail + "\". File name too long");
 }
 
 TEST(WriteSampleLinesTest, WriteFailuresAreReported) {

@@ -1,10 +1,12 @@
 #pragma once
 // Files in a private temporary folder, removed with it.
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace kurvo::testing {
 
@@ -21,6 +23,18 @@ class TemporaryFiles {
     static std::string Read(const std::string& path) {
         std::ifstream file(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    // Every name in the folder, hidden ones included, sorted.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const QString& name :
+             QDir(folder_.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDir::Name)) {
+            names.push_back(name.toStdString());
+        }
+        return names;
     }
 
   private:

@@ -1,8 +1,10 @@
 #include "ui/error_box.h"
 
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <new>
 
 #include "core/floating_point_error.h"
@@ -48,6 +50,36 @@ TEST(RunCommand, FailuresReachTheStandardErrorBoxWithTheirPeriod) {
         EXPECT_EQ(seen.title, "Kurvograf");
         EXPECT_EQ(seen.icon, QMessageBox::Critical);
         EXPECT_EQ(seen.buttons, 1);
+    }
+}
+
+TEST(RunCommand, TheBoxFitsTheScreenWhateverTheTextsItQuotes) {
+    std::string cell;
+    for (int i = 0; i < 4096; ++i) {
+        cell += "1234567\n";
+    }
+    // What a file failure quotes of a long name: its last 60 characters.
+    const std::string fileName = "…/" + std::string(50, 'x') + "/data.txt";
+    const std::function<void()> commands[] = {
+        [&cell] { throw FloatingPointError::NotANumber(cell); },
+        [&fileName] {
+            throw CommandFailure("Cannot create file \"" + fileName +
+                                 "\". No such file or directory");
+        },
+    };
+    for (const auto& command : commands) {
+        QRect shown;
+        QRect button;
+        WhenModalShown([&](QWidget* modal) {
+            shown = modal->frameGeometry();
+            auto* ok = static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok);
+            button = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+            ok->click();
+        });
+        RunCommand(nullptr, command);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(shown)) << shown.width() << " x " << shown.height();
+        EXPECT_TRUE(screen.contains(button));
     }
 }
 

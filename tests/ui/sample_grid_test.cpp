@@ -1,11 +1,16 @@
 #include "ui/sample_grid.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QImage>
+#include <QMenu>
 #include <QScrollBar>
 
+#include <memory>
+
 #include "grid_host.h"
+#include "ui/sample_cell_validator.h"
 
 namespace kurvo {
 namespace {
@@ -70,6 +75,64 @@ TEST_F(SampleGridTest, CellFollowsEveryKeystrokeThroughTheFilter) {
     QApplication::clipboard()->setText("7a");
     Editor()->paste();
     EXPECT_EQ(grid_->ValueText(0), "7a0,");
+}
+
+// The editor's own "Paste" entry, as the context menu offers it.
+void PasteFromContextMenu(QLineEdit& editor) {
+    std::unique_ptr<QMenu> menu(editor.createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith("&Paste")) {
+            action->trigger();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no paste entry";
+}
+
+TEST_F(SampleGridTest, PastedTextIsCutAtItsFirstLineBreak) {
+    const struct {
+        QString cell;
+        int caret;
+        QString pasted;
+        QString result;
+    } cases[] = {
+        {"", 0, "12,5\n13,1\n14,0\n", "12,5"},
+        {"", 0, "12,5\r\n13", "12,5"},
+        {"9", 0, "1\r2", "19"},
+        {"9", 1, "\n5", "9"},
+        {"7", 1,
+         QString::fromUtf16(u"5\0"
+                            u"6",
+                            3),
+         "75"},
+        {"", 0, QString::fromUtf16(u"3\u20284"), "3"},
+    };
+    for (const bool fromMenu : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.pasted.toStdString());
+            grid_->SetValueText(2, c.cell);
+            grid_->FocusValueCell(2);
+            Editor()->setCursorPosition(c.caret);
+            QApplication::clipboard()->setText(c.pasted);
+            if (fromMenu) {
+                PasteFromContextMenu(*Editor());
+            } else {
+                Press(Qt::Key_Insert, Qt::ShiftModifier);
+            }
+            EXPECT_EQ(grid_->ValueText(2), c.result);
+            EXPECT_EQ(Editor()->text(), c.result);
+        }
+    }
+}
+
+TEST_F(SampleGridTest, AFloodOfPastedTextIsCutToTheCellsLength) {
+    grid_->FocusValueCell(0);
+    Type("12");
+    QApplication::clipboard()->setText(QString(10 << 20, u'5'));
+    Press(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(grid_->ValueText(0), "12" + QString(kMaxSampleCellLength - 2, u'5'));
+    Type("7");
+    EXPECT_EQ(grid_->ValueText(0).size(), kMaxSampleCellLength);
 }
 
 TEST_F(SampleGridTest, MinusIsRefusedInAFilledCellEvenWhenItsTextIsSelected) {

@@ -2,12 +2,29 @@
 // Qt's own file dialog as every file dialog of the program is set up.
 
 #include <QFileDialog>
+#include <QString>
 
 namespace kurvo {
 
+// Qt reads double quotes in a typed name as a list of names ("a" "b"), and would choose a
+// different file than the one typed; every file the program asks for is one file, so a typed
+// name is taken as it stands.
+class OwnFileDialog : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+
+    // The file the user chose: the typed name when it held quotes, otherwise Qt's selection.
+    QString ChosenFile() const;
+
+    void accept() override;
+
+  private:
+    QString literal_;
+};
+
 // A child of `parent` found by `objectName`, titled and named for screen readers by `title`,
 // accepting any file name.
-QFileDialog* CreateOwnFileDialog(QWidget* parent, const char* objectName, const QString& title,
-                                 QFileDialog::AcceptMode acceptMode);
+OwnFileDialog* CreateOwnFileDialog(QWidget* parent, const char* objectName, const QString& title,
+                                   QFileDialog::AcceptMode acceptMode);
 
 }  // namespace kurvo

@@ -6,11 +6,12 @@
 #include "io/dialogs/own_file_dialog.h"
 
 namespace kurvo {
+
 namespace {
 
-QFileDialog* CreateDialog(QWidget* parent, const char* objectName, const QString& title,
-                          QFileDialog::AcceptMode acceptMode) {
-    QFileDialog* dialog = CreateOwnFileDialog(parent, objectName, title, acceptMode);
+OwnFileDialog* CreateDialog(QWidget* parent, const char* objectName, const QString& title,
+                            QFileDialog::AcceptMode acceptMode) {
+    OwnFileDialog* dialog = CreateOwnFileDialog(parent, objectName, title, acceptMode);
     // A file is replaced without a question, and the open dialog accepts a name that does
     // not exist: the command itself reports a file it cannot open.
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
@@ -22,7 +23,7 @@ QFileDialog* CreateDialog(QWidget* parent, const char* objectName, const QString
 
 SampleFileDialogs::SampleFileDialogs(QWidget* parent) : parent_(parent) {}
 
-QFileDialog& SampleFileDialogs::OpenDialog() {
+OwnFileDialog& SampleFileDialogs::OpenDialog() {
     if (openDialog_ == nullptr) {
         openDialog_ = CreateDialog(parent_, "OpenDialog1", QStringLiteral("Завантажити:"),
                                    QFileDialog::AcceptOpen);
@@ -30,7 +31,7 @@ QFileDialog& SampleFileDialogs::OpenDialog() {
     return *openDialog_;
 }
 
-QFileDialog& SampleFileDialogs::SaveDialog() {
+OwnFileDialog& SampleFileDialogs::SaveDialog() {
     if (saveDialog_ == nullptr) {
         saveDialog_ = CreateDialog(parent_, "SaveDialog1", QStringLiteral("Зберегти:"),
                                    QFileDialog::AcceptSave);
@@ -47,14 +48,14 @@ std::optional<std::string> SampleFileDialogs::ExecuteSave(const std::string& def
     return Execute(SaveDialog(), saveFileName_);
 }
 
-std::optional<std::string> SampleFileDialogs::Execute(QFileDialog& dialog, QString& fileName) {
+std::optional<std::string> SampleFileDialogs::Execute(OwnFileDialog& dialog, QString& fileName) {
     if (!fileName.isEmpty()) {
         dialog.selectFile(fileName);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenFile().isEmpty()) {
         return std::nullopt;
     }
-    fileName = dialog.selectedFiles().constFirst();
+    fileName = dialog.ChosenFile();
     return QFile::encodeName(fileName).toStdString();
 }
 

@@ -5,10 +5,11 @@
 
 #include "io/file_dialogs.h"
 
-class QFileDialog;
 class QWidget;
 
 namespace kurvo {
+
+class OwnFileDialog;
 
 class SampleFileDialogs : public FileDialogs {
   public:
@@ -22,14 +23,14 @@ class SampleFileDialogs : public FileDialogs {
 
   private:
     // Shows the dialog proposing the file last chosen in it; remembers the new choice.
-    std::optional<std::string> Execute(QFileDialog& dialog, QString& fileName);
+    std::optional<std::string> Execute(OwnFileDialog& dialog, QString& fileName);
 
-    QFileDialog& OpenDialog();
-    QFileDialog& SaveDialog();
+    OwnFileDialog& OpenDialog();
+    OwnFileDialog& SaveDialog();
 
     QWidget* parent_;
-    QFileDialog* openDialog_ = nullptr;
-    QFileDialog* saveDialog_ = nullptr;
+    OwnFileDialog* openDialog_ = nullptr;
+    OwnFileDialog* saveDialog_ = nullptr;
     QString openFileName_;
     QString saveFileName_ = QStringLiteral("data");
 };

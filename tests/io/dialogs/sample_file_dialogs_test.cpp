@@ -1,6 +1,9 @@
 // OpenDialog1 and SaveDialog1, driven the way a user would.
+#include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,6 +26,20 @@ void Type(QFileDialog& dialog, const QString& name) {
     ASSERT_NE(field, nullptr);
     field->setText(name);
     static_cast<QDialog&>(dialog).accept();
+}
+
+// Types the name key by key into the focused file name field and presses Enter.
+void KeyIn(QFileDialog& dialog, const QString& name) {
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(field, nullptr);
+    QApplication::setActiveWindow(&dialog);
+    field->setFocus(Qt::OtherFocusReason);
+    field->clear();
+    for (const QChar character : name) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(field, &key);
+    }
+    QTest::keyClick(field, Qt::Key_Return);
 }
 
 class SampleFileDialogsTest : public ::testing::Test {
@@ -106,6 +123,31 @@ TEST_F(SampleFileDialogsTest, SaveProposesDataAndAddsTheExtension) {
     // A typed extension is kept.
     Choose("SaveDialog1", files.Path(""), "sample.dat");
     EXPECT_EQ(dialogs.ExecuteSave("txt"), files.Path("sample.dat"));
+}
+
+TEST_F(SampleFileDialogsTest, QuotesInATypedNameArePartOfTheName) {
+    // The file Qt would take the quoted word for is there, to be replaced by mistake.
+    files.Write("вибірка.txt", "old");
+    const struct {
+        bool save;
+        QString typed;
+        std::string chosen;
+    } cases[] = {
+        {true, "дані \"вибірка\" 1.txt", "дані \"вибірка\" 1.txt"},
+        {true, "\"вибірка\" 2", "\"вибірка\" 2.txt"},
+        {false, "дані \"вибірка\" 1.txt", "дані \"вибірка\" 1.txt"},
+        {false, "\"вибірка.txt\" \"інша.txt\"", "\"вибірка.txt\" \"інша.txt\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        WhenShown(c.save ? "SaveDialog1" : "OpenDialog1", [this, &c](QFileDialog& dialog) {
+            dialog.setDirectory(QString::fromStdString(files.Path("")));
+            KeyIn(dialog, c.typed);
+        });
+        EXPECT_EQ(c.save ? dialogs.ExecuteSave("txt") : dialogs.ExecuteOpen(),
+                  files.Path(c.chosen));
+    }
+    EXPECT_EQ(TemporaryFiles::Read(files.Path("вибірка.txt")), "old");
 }
 
 }  // namespace
