@@ -5,12 +5,6 @@
 #include <utility>
 
 namespace kurvo {
-namespace {
-
-constexpr double kTicksPerRange = 10;
-constexpr int kMaxDecimals = 15;
-
-}  // namespace
 
 std::optional<AxisRange> Cover(std::optional<AxisRange> range,
                                const std::vector<ChartPoint>& points, Coordinate coordinate) {
@@ -52,20 +46,14 @@ AxisRange Drawable(AxisRange range) {
     return HasFiniteSpan(widened) ? widened : AxisRange{0, 1};
 }
 
-std::optional<AxisTicks> RoundTicks(AxisRange range) {
-    const double raw = (range.maximum - range.minimum) / kTicksPerRange;
-    if (!(raw > 0) || !std::isfinite(raw)) {
-        return std::nullopt;
+AxisRange WithPixelMargin(AxisRange range, double pixels, double length) {
+    const double inner = length - 2 * pixels;
+    if (!(pixels > 0) || !(inner > 0) || !HasFiniteSpan(range)) {
+        return range;
     }
-    const double exponent = std::floor(std::log10(raw));
-    const double magnitude = std::pow(10.0, exponent);
-    const double fraction = raw / magnitude;
-    const double factor = fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10;
-    AxisTicks ticks;
-    ticks.interval = factor * magnitude;
-    ticks.decimals =
-        std::clamp(static_cast<int>(-std::floor(std::log10(ticks.interval))), 0, kMaxDecimals);
-    return ticks;
+    const double pad = (range.maximum - range.minimum) * pixels / inner;
+    const AxisRange widened{range.minimum - pad, range.maximum + pad};
+    return HasFiniteSpan(widened) ? widened : range;
 }
 
 }  // namespace kurvo

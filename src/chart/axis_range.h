@@ -23,13 +23,9 @@ std::optional<AxisRange> Cover(std::optional<AxisRange> range,
 // itself, and a range without a finite, positive span becomes 0 ... 1.
 AxisRange Drawable(AxisRange range);
 
-struct AxisTicks {
-    double interval = 1;
-    int decimals = 0;  // enough to tell neighbouring labels apart
-};
-
-// Round tick steps (1, 2 or 5 times a power of ten), about ten to a range; none for a range
-// without a finite, positive span.
-std::optional<AxisTicks> RoundTicks(AxisRange range);
+// `range` widened by the value of `pixels` at each end of an axis `length` pixels long, so that
+// a line drawn at either bound keeps its whole pen width inside the plotting area; unchanged
+// when the axis is too short for that.
+AxisRange WithPixelMargin(AxisRange range, double pixels, double length);
 
 }  // namespace kurvo

@@ -1,5 +1,6 @@
 #include "chart/chart_view.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QFont>
 #include <QFontMetricsF>
@@ -10,12 +11,13 @@
 #include <QPainter>
 #include <QPen>
 #include <QResizeEvent>
-#include <QValueAxis>
 #include <cmath>
 
+#include "chart/axis_ticks.h"
 #include "chart/chart_description.h"
 #include "chart/chart_texts.h"
 #include "chart/mark_text.h"
+#include "chart/plot_centred_chart.h"
 #include "core/decimal_separator.h"
 
 namespace kurvo {
@@ -30,6 +32,8 @@ const QColor kLegendColour(240, 240, 240);
 constexpr double kRightMarginPercent = 1;
 constexpr qreal kMarkGap = 4;
 constexpr qreal kMarkPadding = 2;
+// Half the widest pen (the 4-pixel theoretical curve) and a pixel for its smoothed edge.
+constexpr qreal kPenMarginPixels = 3;
 
 QFont FontOf(const QString& family, int pixels) {
     QFont font(family);
@@ -40,15 +44,6 @@ QFont FontOf(const QString& family, int pixels) {
 
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
-}
-
-// Qt Charts format axis labels through a locale; pick one with our decimal separator and no
-// grouping.
-QLocale LocaleWithSeparator(char separator) {
-    QLocale locale =
-        separator == '.' ? QLocale::c() : QLocale(QLocale::Ukrainian, QLocale::Ukraine);
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
 }
 
 struct SeriesLook {
@@ -64,7 +59,7 @@ ChartView::ChartView(QWidget* parent, const QString& fontFamily)
     : ChartView(parent, [fontFamily](int pixels) { return FontOf(fontFamily, pixels); }) {}
 
 ChartView::ChartView(QWidget* parent, std::function<QFont(int pixels)> fonts)
-    : QChartView(parent), fonts_(std::move(fonts)) {
+    : QChartView(new PlotCentredChart, parent), fonts_(std::move(fonts)) {
     setObjectName(QStringLiteral("Chart1"));
     setAccessibleName(QString::fromUtf8(kChartTitle));
     setFrameShape(QFrame::NoFrame);
@@ -94,15 +89,16 @@ void ChartView::SetUpChart() {
     c->setPlotAreaBackgroundBrush(Qt::white);
     c->setPlotAreaBackgroundVisible(true);
     c->layout()->setContentsMargins(0, 0, 0, 0);
-    c->setLocalizeNumbers(true);
+    // The pen margin of the left axis is measured in pixels of the plotting area.
+    connect(c, &QChart::plotAreaChanged, this, [this] { ApplyLeftRange(); });
 }
 
 void ChartView::SetUpAxes() {
-    bottomAxis_ = new QValueAxis(this);
-    leftAxis_ = new QValueAxis(this);
+    bottomAxis_ = new QCategoryAxis(this);
+    leftAxis_ = new QCategoryAxis(this);
     const QString titles[] = {QString::fromUtf8(kBottomAxisTitle),
                               QString::fromUtf8(kStartLeftAxisTitle)};
-    QValueAxis* axes[] = {bottomAxis_, leftAxis_};
+    QCategoryAxis* axes[] = {bottomAxis_, leftAxis_};
     for (int i = 0; i < 2; ++i) {
         axes[i]->setTitleText(titles[i]);
         axes[i]->setTitleFont(fonts_(kAxisTitlePixels));
@@ -110,8 +106,7 @@ void ChartView::SetUpAxes() {
         axes[i]->setLabelsFont(fonts_(kLabelPixels));
         axes[i]->setLabelsColor(Qt::black);
         axes[i]->setLinePen(QPen(Qt::black, 1));
-        axes[i]->setTickType(QValueAxis::TicksDynamic);
-        axes[i]->setTickAnchor(0);
+        axes[i]->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     }
     chart()->addAxis(bottomAxis_, Qt::AlignBottom);
     chart()->addAxis(leftAxis_, Qt::AlignLeft);
@@ -178,25 +173,39 @@ void ChartView::UpdateLegend() {
     }
 }
 
-void ChartView::ApplyRange(QValueAxis* axis, AxisRange range) {
+void ChartView::ApplyRange(QCategoryAxis* axis, AxisRange range) {
     range = Drawable(range);
-    if (const std::optional<AxisTicks> ticks = RoundTicks(range)) {
-        axis->setTickType(QValueAxis::TicksDynamic);
-        axis->setTickInterval(ticks->interval);
-        axis->setLabelFormat(QStringLiteral("%.%1f").arg(ticks->decimals));
-    } else {
-        axis->setTickType(QValueAxis::TicksFixed);
+    const std::vector<AxisTick> ticks = RoundTicks(range, separator_);
+    QStringList labels;
+    for (const AxisTick& tick : ticks) {
+        labels.append(Text(tick.text));
+    }
+    if (labels != axis->categoriesLabels()) {
+        for (const QString& label : axis->categoriesLabels()) {
+            axis->remove(label);
+        }
+        // Each tick ends a category, so its label stands on it; the first category starts
+        // outside the range, where nothing of it is drawn.
+        if (!ticks.empty()) {
+            const double step =
+                ticks.size() > 1 ? ticks[1].value - ticks[0].value : range.maximum - range.minimum;
+            axis->setStartValue(ticks.front().value - step);
+        }
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            axis->append(labels[i], ticks[static_cast<std::size_t>(i)].value);
+        }
     }
     axis->setRange(range.minimum, range.maximum);
+}
+
+void ChartView::ApplyLeftRange() {
+    ApplyRange(leftAxis_, WithPixelMargin(Drawable(leftData_), kPenMarginPixels,
+                                          chart()->plotArea().height()));
 }
 
 void ChartView::UpdateAxes() {
     // The separator in force at this operation, for the axis labels and the marks alike.
     separator_ = DecimalSeparator();
-    const QLocale locale = LocaleWithSeparator(separator_);
-    if (chart()->locale() != locale) {
-        chart()->setLocale(locale);
-    }
 
     std::optional<AxisRange> xData;
     std::optional<AxisRange> yData;
@@ -211,7 +220,8 @@ void ChartView::UpdateAxes() {
     const AxisRange x = xData.value_or(emptyData);
     ApplyRange(bottomAxis_, {bottomAutomaticMinimum_ ? x.minimum : bottomBounds_.minimum,
                              bottomAutomaticMaximum_ ? x.maximum : bottomBounds_.maximum});
-    ApplyRange(leftAxis_, yData.value_or(emptyData));
+    leftData_ = yData.value_or(emptyData);
+    ApplyLeftRange();
     viewport()->update();
 }
 

@@ -2,7 +2,6 @@
 // Chart1: the chart of the main window with its five series, over Qt Charts.
 
 #include <QChartView>
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -12,8 +11,8 @@
 #include "chart/chart_operations.h"
 #include "chart/series_store.h"
 
+class QCategoryAxis;
 class QLineSeries;
-class QValueAxis;
 
 namespace kurvo {
 
@@ -57,17 +56,21 @@ class ChartView : public QChartView, public ChartOperations {
     void UpdateLegend();
     // Ranges from the active series (the never-drawn ones included), labels in our separator.
     void UpdateAxes();
+    // The left axis' data range with room for the widest pen at both ends.
+    void ApplyLeftRange();
     // The accessible description: title, coordinates and the experimental points.
     void Describe();
-    void ApplyRange(QValueAxis* axis, AxisRange range);
+    void ApplyRange(QCategoryAxis* axis, AxisRange range);
 
     std::function<QFont(int pixels)> fonts_;
     SeriesStore store_;
     std::array<QLineSeries*, kSeriesCount> lines_{};
     std::array<bool, kSeriesCount> active_{true, true, true, true, true};
     std::array<bool, kSeriesCount> shownInLegend_{true, false, true, true, false};
-    QValueAxis* bottomAxis_ = nullptr;
-    QValueAxis* leftAxis_ = nullptr;
+    // Category axes only for the labels: each tick's text is ours, the axes stay numeric.
+    QCategoryAxis* bottomAxis_ = nullptr;
+    QCategoryAxis* leftAxis_ = nullptr;
+    AxisRange leftData_;
     bool bottomAutomaticMinimum_ = true;
     bool bottomAutomaticMaximum_ = true;
     AxisRange bottomBounds_;

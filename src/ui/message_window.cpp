@@ -56,8 +56,10 @@ void MessageWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MessageWindow::showEvent(QShowEvent* event) {
-    // Not yet moved, as far as the dialog knows, so it centres itself over the main window.
-    setAttribute(Qt::WA_Moved, false);
+    // Still unmapped here, so the place is taken before the window manager frames it.
+    if (parentWidget() != nullptr) {
+        CentreOverOwner(*this, *parentWidget());
+    }
     QDialog::showEvent(event);
     button_->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRect>
+#include <QStyle>
 
 #include "ui/fonts.h"
 #include "ui/panel_canvas.h"
@@ -72,6 +73,27 @@ QString OneLine(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
 }
 
+// QLineEdit keeps this many pixels between its frame and its text on either side.
+constexpr int kLineEditTextMargin = 2;
+
+bool ShowsWhole(const QLineEdit& field, const QString& text) {
+    const QMargins margins = field.textMargins();
+    const int frame = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field);
+    const int room = field.contentsRect().width() - margins.left() - margins.right() -
+                     2 * (frame + kLineEditTextMargin);
+    return field.fontMetrics().horizontalAdvance(text) <= room;
+}
+
+// A result is read from its first digit: a written field shows the start of its text, as a
+// read-only number field does, and a text longer than the field is given whole in its tool tip
+// (the accessible value is the whole text anyway).
+void ShowResultsFromTheirStart(QLineEdit* field) {
+    QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& text) {
+        field->setCursorPosition(0);
+        field->setToolTip(ShowsWhole(*field, text) ? QString() : text);
+    });
+}
+
 QLabel* CreateCaption(QWidget* parent, const char* name, QPoint position) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -121,6 +143,7 @@ ResultPanels CreateResultPanels(QWidget* parent) {
         field->setFont(TahomaPixels(11));
         field->setReadOnly(true);
         field->setAccessibleName(QString::fromUtf8(kFields[i].accessibleName));
+        ShowResultsFromTheirStart(field);
         panels.fields[i] = field;
         if (i > 0) {
             QWidget::setTabOrder(panels.fields[i - 1], field);

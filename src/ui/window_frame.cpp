@@ -1,10 +1,23 @@
 #include "ui/window_frame.h"
 
 #include <QPalette>
+#include <QScreen>
+#include <algorithm>
 
 #include "ui/colors.h"
 
 namespace kurvo {
+namespace {
+
+// The window manager's decoration around the client area; none before the window was mapped.
+QMargins FrameMargins(const QWidget& window) {
+    const QRect client = window.geometry();
+    const QRect frame = window.frameGeometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+}  // namespace
 
 void SetFixedWindowFrame(QWidget& window, QSize clientSize) {
     const Qt::WindowFlags type = window.windowFlags() & Qt::WindowType_Mask;
@@ -16,6 +29,27 @@ void SetFixedWindowFrame(QWidget& window, QSize clientSize) {
     palette.setColor(QPalette::Window, QColor(kButtonFaceColor));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
+}
+
+void CentreOverOwner(QWidget& window, const QWidget& owner) {
+    const QWidget& ownerWindow = *owner.window();
+    QMargins frame = FrameMargins(window);
+    if (frame.isNull()) {
+        frame = FrameMargins(ownerWindow);
+    }
+    const QRect ownerFrame = ownerWindow.frameGeometry();
+    const QSize outer = window.size().grownBy(frame);
+    QPoint topLeft(ownerFrame.left() + (ownerFrame.width() - outer.width()) / 2,
+                   ownerFrame.top() + (ownerFrame.height() - outer.height()) / 2);
+    if (const QScreen* screen = ownerWindow.screen()) {
+        const QRect available = screen->availableGeometry();
+        topLeft.setX(std::clamp(topLeft.x(), available.left(),
+                                std::max(available.left(), available.right() + 1 - outer.width())));
+        topLeft.setY(
+            std::clamp(topLeft.y(), available.top(),
+                       std::max(available.top(), available.bottom() + 1 - outer.height())));
+    }
+    window.setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window.size()));
 }
 
 }  // namespace kurvo

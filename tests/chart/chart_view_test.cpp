@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QValueAxis>
 #include <limits>
 
 #include "chart/plot_results.h"
@@ -22,8 +22,19 @@ class ChartViewTest : public ::testing::Test {
     void SetUp() override { view.resize(889, 569); }
     void TearDown() override { SetDecimalSeparatorSource(nullptr); }
 
-    QValueAxis* Axis(Qt::Orientation orientation) {
-        return qobject_cast<QValueAxis*>(view.chart()->axes(orientation).value(0));
+    QCategoryAxis* Axis(Qt::Orientation orientation) {
+        return qobject_cast<QCategoryAxis*>(view.chart()->axes(orientation).value(0));
+    }
+
+    // The left axis covers the data and, once laid out, a few pixels more for the pens.
+    void ExpectLeftAxisCovers(double minimum, double maximum) {
+        view.grab();
+        const QCategoryAxis* axis = Axis(Qt::Vertical);
+        const double slack = (maximum - minimum) * 0.02;
+        EXPECT_LE(axis->min(), minimum);
+        EXPECT_GT(axis->min(), minimum - slack);
+        EXPECT_GE(axis->max(), maximum);
+        EXPECT_LT(axis->max(), maximum + slack);
     }
 
     // Legend markers take their visibility when the chart is first laid out and painted.
@@ -64,13 +75,12 @@ TEST_F(ChartViewTest, NeverDrawnSeriesStillWidenTheLeftAxis) {
     view.AddXY(kSeries5, 1, 0.5);
     view.AddXYs(kSeries2, {{1.5, -0.3}});
     view.SetShowInLegend(kSeries2, true);
-    EXPECT_DOUBLE_EQ(Axis(Qt::Vertical)->min(), -0.3);
-    EXPECT_DOUBLE_EQ(Axis(Qt::Vertical)->max(), 0.5);
+    ExpectLeftAxisCovers(-0.3, 0.5);
     EXPECT_EQ(view.chart()->series().size(), 3);
     EXPECT_EQ(LegendEntries().size(), 3);
 
     view.Clear(kSeries5);
-    EXPECT_DOUBLE_EQ(Axis(Qt::Vertical)->max(), 0.2);
+    ExpectLeftAxisCovers(-0.3, 0.2);
 }
 
 TEST_F(ChartViewTest, PointsStaySortedByX) {
@@ -105,13 +115,12 @@ TEST_F(ChartViewTest, BottomAxisIsAutomaticUntilFixed) {
 TEST_F(ChartViewTest, MarksAndAxisLabelsFollowTheDecimalSeparator) {
     view.AddXYs(kSeries1, {{1, 0.24}, {2, 12}, {3, 1234.5}});
     EXPECT_EQ(view.MarkTexts(), (QStringList{"0,24", "12", QString::fromUtf8("1\u00A0234,5")}));
-    EXPECT_TRUE(view.chart()->localizeNumbers());
-    EXPECT_EQ(view.chart()->locale().toString(-1234.5, 'f', 1), "-1234,5");
+    EXPECT_TRUE(Axis(Qt::Horizontal)->categoriesLabels().contains("1,2"));
 
     SetDecimalSeparatorSource([] { return '.'; });
     view.AddXY(kSeries5, 1, 0);
     EXPECT_EQ(view.MarkTexts(), (QStringList{"0.24", "12", "1,234.5"}));
-    EXPECT_EQ(view.chart()->locale().toString(-1234.5, 'f', 1), "-1234.5");
+    EXPECT_TRUE(Axis(Qt::Horizontal)->categoriesLabels().contains("1.2"));
 }
 
 TEST_F(ChartViewTest, SwitchRetitlesLegendAndDrawsTheResults) {
@@ -121,7 +130,7 @@ TEST_F(ChartViewTest, SwitchRetitlesLegendAndDrawsTheResults) {
               (QStringList{QString::fromUtf8("mu(x) - експериментальна"),
                            QString::fromUtf8("mu`(x) - експериментальна зглаждена")}));
     EXPECT_EQ(Axis(Qt::Vertical)->titleText(), QString::fromUtf8("Частота mu,mu`"));
-    EXPECT_DOUBLE_EQ(Axis(Qt::Vertical)->max(), 6.3);
+    ExpectLeftAxisCovers(0.8, 6.3);
     EXPECT_EQ(view.MarkTexts(), (QStringList{"1", "3", "6", "5", "3", "2"}));
 
     RadioGroup1Click(state, view, kProbabilityCoordinates);

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The real program under Xvfb with openbox, which frames windows with a title bar: every
+# message window, the first of the session included, stands centred over the main window.
+# Usage: message_window_centred.sh <program>. Exits 77 (skipped) when a tool is missing.
+set -euo pipefail
+program=$1
+for tool in Xvfb openbox xdotool xwininfo xprop setxkbmap; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=:$(cat "$work/display")
+openbox >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+# Alt with a Cyrillic access key is only typed reliably with the Ukrainian layout alone.
+setxkbmap ua
+
+mkdir -p "$work/home" "$work/config"
+HOME=$work/home XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+pids+=($!)
+main=$(xdotool search --sync --onlyvisible --name '^Kurvograf$' | head -n 1)
+
+# Twice the centre of a window's frame, "x y", once the window manager has framed it.
+frame_centre() {
+    local id=$1 extents=""
+    for _ in $(seq 100); do
+        extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$' || true)
+        [ -n "$extents" ] && break
+        sleep 0.05
+    done
+    local left right top bottom x y width height
+    IFS=', ' read -r left right top bottom <<<"$extents"
+    x=$(xwininfo -id "$id" | awk '/Absolute upper-left X/{print $4}')
+    y=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/{print $4}')
+    width=$(xwininfo -id "$id" | awk '/Width:/{print $2}')
+    height=$(xwininfo -id "$id" | awk '/Height:/{print $2}')
+    echo $((2 * (x - left) + left + width + right)) $((2 * (y - top) + top + height + bottom))
+}
+
+# The id of the active window once it has `name`; empty if it never comes.
+active_named() {
+    local name=$1 id
+    for _ in $(seq 200); do
+        id=$(xdotool getactivewindow 2>/dev/null || true)
+        if [ -n "$id" ] && [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$name" ]; then
+            echo "$id"
+            return
+        fi
+        sleep 0.05
+    done
+}
+
+read -r main_x main_y <<<"$(frame_centre "$main")"
+status=0
+for attempt in first second; do
+    xdotool windowactivate "$main" 2>/dev/null || true
+    [ -n "$(active_named Kurvograf)" ] || { echo "FAIL: the main window is not active"; exit 1; }
+    # Calculate with no identification: the message window reports it.
+    xdotool key alt+Cyrillic_er
+    message=$(active_named "Помилка!")
+    [ -n "$message" ] || { echo "FAIL: no message window appeared"; exit 1; }
+    sleep 0.2
+    read -r x y <<<"$(frame_centre "$message")"
+    # Doubled coordinates: a difference of 2 is one pixel.
+    if ((x - main_x > 2 || main_x - x > 2 || y - main_y > 2 || main_y - y > 2)); then
+        echo "FAIL: $attempt message window centred at ($((x / 2)), $((y / 2))), main window at ($((main_x / 2)), $((main_y / 2)))"
+        status=1
+    else
+        echo "ok: $attempt message window centred at ($((x / 2)), $((y / 2)))"
+    fi
+    # "Добре" has the focus.
+    xdotool key Return
+    [ -n "$(active_named Kurvograf)" ] || { echo "FAIL: the message window did not close"; exit 1; }
+done
+exit $status
