@@ -26,7 +26,7 @@ print("%.1f" % (r["median"]*1000))' "$work/cli.json" "$1"
 results_ms=$(median_ms 0)
 report_ms=$(median_ms 1)
 
-startup=$(bash tools/measure_startup.sh "$program" 5 | tee /dev/stderr | awk '/^start-up:/{print $6}')
+startup=$(bash tools/measure_startup.sh "$program" 5 | tee /dev/stderr | awk '/^start-up \(wall time\)/{print $5}')
 echo
 echo "--results on one file: median $results_ms ms"
 echo "--report on one file:  median $report_ms ms"

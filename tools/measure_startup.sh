@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of the real program under its own Xvfb: for each run, the time
-# from starting the process to its main window being mapped and viewable, and the peak resident
-# set size; the program is ended through its own Exit command (Alt+В).
-# Usage: tools/measure_startup.sh [program] [runs]   (default: build/kurvograf, 5 runs)
+# Start-up time and peak memory of the real program and of a yardstick beside it (a bare Qt Widgets
+# + Charts window, bench/startup_yardstick.cpp), under one Xvfb: for each run, the time from
+# starting the process to its main window being mapped and viewable, and the peak resident set
+# size; beside the time, the processor time the program had used by then, which the machine's
+# other load disturbs less than the time itself. The two programs take turns, so a load that drifts meanwhile weighs on both alike; each is
+# ended through its Exit command (Alt+В).
+# Usage: tools/measure_startup.sh [program] [runs] [yardstick]
+#        (default: build/kurvograf, 7 runs of each, build/bench/startup_yardstick)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/kurvograf}
-runs=${2:-5}
-[ -x "$program" ] || { echo "No program at $program (build it first: tools/setup.sh)" >&2; exit 1; }
+runs=${2:-7}
+yardstick=${3:-build/bench/startup_yardstick}
+for p in "$program" "$yardstick"; do
+    [ -x "$p" ] || { echo "No program at $p (build it first: tools/setup.sh)" >&2; exit 1; }
+done
 
 work=$(mktemp -d)
 source tools/own_display.sh
@@ -19,15 +26,23 @@ cleanup() {
 }
 trap cleanup EXIT
 start_own_display "$work"
+# A private runtime folder, as a desktop session gives each program.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 now_ns() { date +%s%N; }
 
-# Polls every 5 ms until the window named Kurvograf is viewable; prints its id. Gives up after
+# Processor time used so far by all threads of a process, in milliseconds.
+cpu_ms() {
+    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ns += $1} END{printf "%d", ns / 1000000}'
+}
+
+# Polls every 5 ms until the window of the given name is viewable; prints its id. Gives up after
 # 10 s. The pause leaves the CPU to the program being measured, at the cost of 5 ms resolution.
 wait_viewable() {
-    local deadline=$(($(now_ns) + 10000000000)) info
+    local name=$1 deadline=$(($(now_ns) + 10000000000)) info
     while (($(now_ns) < deadline)); do
-        if info=$(xwininfo -name Kurvograf 2>/dev/null) && grep -q 'IsViewable' <<<"$info"; then
+        if info=$(xwininfo -name "$name" 2>/dev/null) && grep -q 'IsViewable' <<<"$info"; then
             awk '/Window id:/{print $4; exit}' <<<"$info"
             return 0
         fi
@@ -52,28 +67,44 @@ close_program() {
     kill "$app" 2>/dev/null || true
 }
 
-times_ms=()
-rss_mb=()
-for run in $(seq "$runs"); do
+# One run of a program whose window has the given name: prints "milliseconds megabytes
+# processor-milliseconds".
+measure_once() {
+    local program=$1 name=$2 start mapped window kb cpu
     start=$(now_ns)
-    LANG=uk_UA.UTF-8 /usr/bin/time -v -o "$work/time.$run" "$program" &
+    LANG=uk_UA.UTF-8 /usr/bin/time -v -o "$work/time" "$program" &
     app=$!
-    window=$(wait_viewable) || { echo "Run $run: no window within 10 s" >&2; exit 1; }
+    window=$(wait_viewable "$name") || { echo "$name: no window within 10 s" >&2; return 1; }
     mapped=$(now_ns)
+    cpu=$(cpu_ms "$(pgrep -P "$app")")
     close_program "$window"
     wait "$app" || true
     app=""
-    ms=$(((mapped - start) / 1000000))
-    kb=$(awk -F': ' '/Maximum resident set size/{print $2}' "$work/time.$run")
-    [ -n "$kb" ] || { echo "Run $run: no memory figure (the program was killed)" >&2; exit 1; }
-    mb=$(awk -v kb="$kb" 'BEGIN{printf "%.1f", kb / 1024}')
-    times_ms+=("$ms")
-    rss_mb+=("$mb")
-    printf 'run %d: window viewable after %d ms, peak RSS %s MB\n' "$run" "$ms" "$mb"
+    kb=$(awk -F': ' '/Maximum resident set size/{print $2}' "$work/time")
+    [ -n "$kb" ] || { echo "$name: no memory figure (the program was killed)" >&2; return 1; }
+    awk -v ms=$(((mapped - start) / 1000000)) -v kb="$kb" -v cpu="$cpu" \
+        'BEGIN{printf "%d %.1f %d\n", ms, kb / 1024, cpu}'
+}
+
+: >"$work/kurvograf"
+: >"$work/yardstick"
+for run in $(seq "$runs"); do
+    measure_once "$yardstick" Yardstick >>"$work/yardstick"
+    measure_once "$program" Kurvograf >>"$work/kurvograf"
+    printf 'run %d: Kurvograf %s ms, %s MB, %s ms CPU; yardstick %s ms, %s MB, %s ms CPU\n' "$run" \
+        $(tail -n 1 "$work/kurvograf") $(tail -n 1 "$work/yardstick")
 done
 
-printf '%s\n' "${times_ms[@]}" | sort -n | awk '
-    {v[NR]=$1; s+=$1} END{printf "start-up: min %d ms, median %d ms, max %d ms, mean %.0f ms\n",
-    v[1], v[int((NR+1)/2)], v[NR], s/NR}'
-printf '%s\n' "${rss_mb[@]}" | sort -n | awk '
-    {v[NR]=$1} END{printf "peak RSS: min %.1f MB, max %.1f MB\n", v[1], v[NR]}'
+median() { sort -n | awk '{v[NR]=$1} END{print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
+# Medians of one column for both programs, and their ratio.
+compare() {
+    local column=$1 what=$2 unit=$3 k y
+    k=$(cut -d' ' -f"$column" "$work/kurvograf" | median)
+    y=$(cut -d' ' -f"$column" "$work/yardstick" | median)
+    awk -v k="$k" -v y="$y" -v what="$what" -v unit="$unit" \
+        'BEGIN{printf "%-22s Kurvograf %7.1f %s, yardstick %7.1f %s, ratio %.2f\n", what, k, unit, y, unit, k / y}'
+}
+echo "medians of $runs runs:"
+compare 1 "start-up (wall time)" ms
+compare 3 "start-up (CPU time)" ms
+compare 2 "peak RSS" MB

@@ -29,18 +29,30 @@ QString FilterSuffix(const QFileDialog& dialog) {
 }  // namespace
 
 ExportFileDialogs::ExportFileDialogs(QWidget* parent)
-    : chartDialog_(CreateDialog(parent, "ChartSaveDialog", QStringLiteral("Зберегти графік:"),
-                                {kPngFilter, kSvgFilter})),
-      reportDialog_(CreateDialog(parent, "ReportSaveDialog", QStringLiteral("Зберегти звіт:"),
-                                 {QStringLiteral("PDF (*.pdf)")})),
-      folder_(QDir::homePath()) {}
+    : parent_(parent), folder_(QDir::homePath()) {}
+
+OwnFileDialog& ExportFileDialogs::ChartDialog() {
+    if (chartDialog_ == nullptr) {
+        chartDialog_ = CreateDialog(parent_, "ChartSaveDialog", QStringLiteral("Зберегти графік:"),
+                                    {kPngFilter, kSvgFilter});
+    }
+    return *chartDialog_;
+}
+
+OwnFileDialog& ExportFileDialogs::ReportDialog() {
+    if (reportDialog_ == nullptr) {
+        reportDialog_ = CreateDialog(parent_, "ReportSaveDialog", QStringLiteral("Зберегти звіт:"),
+                                     {QStringLiteral("PDF (*.pdf)")});
+    }
+    return *reportDialog_;
+}
 
 std::optional<QString> ExportFileDialogs::ChooseChartFile() {
-    return Choose(*chartDialog_, QStringLiteral("графік"));
+    return Choose(ChartDialog(), QStringLiteral("графік"));
 }
 
 std::optional<QString> ExportFileDialogs::ChooseReportFile() {
-    return Choose(*reportDialog_, QStringLiteral("звіт"));
+    return Choose(ReportDialog(), QStringLiteral("звіт"));
 }
 
 std::optional<QString> ExportFileDialogs::Choose(OwnFileDialog& dialog,

@@ -20,8 +20,8 @@ class ExportDialogs {
     virtual std::optional<QString> ChooseReportFile() = 0;
 };
 
-// Qt's own save dialogs, like the sample file dialogs; both start in the folder last chosen in
-// either of them.
+// Qt's own save dialogs, like the sample file dialogs (and, like them, made when first used); both
+// start in the folder last chosen in either of them.
 class ExportFileDialogs : public ExportDialogs {
   public:
     explicit ExportFileDialogs(QWidget* parent);
@@ -31,9 +31,12 @@ class ExportFileDialogs : public ExportDialogs {
 
   private:
     std::optional<QString> Choose(OwnFileDialog& dialog, const QString& proposedName);
+    OwnFileDialog& ChartDialog();
+    OwnFileDialog& ReportDialog();
 
-    OwnFileDialog* chartDialog_;
-    OwnFileDialog* reportDialog_;
+    QWidget* parent_;
+    OwnFileDialog* chartDialog_ = nullptr;
+    OwnFileDialog* reportDialog_ = nullptr;
     QString folder_;
 };
 

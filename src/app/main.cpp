@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
         return kurvo::kUsageExitStatus;
     }
     QApplication::setApplicationName(QStringLiteral("Kurvograf"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KURVO_APP_ID));
     QTranslator translator;
     InstallQtTranslations(app, translator);
     UseWindowLook(app);

@@ -21,19 +21,31 @@ OwnFileDialog* CreateDialog(QWidget* parent, const char* objectName, const QStri
 
 }  // namespace
 
-SampleFileDialogs::SampleFileDialogs(QWidget* parent)
-    : openDialog_(CreateDialog(parent, "OpenDialog1", QStringLiteral("Завантажити:"),
-                               QFileDialog::AcceptOpen)),
-      saveDialog_(CreateDialog(parent, "SaveDialog1", QStringLiteral("Зберегти:"),
-                               QFileDialog::AcceptSave)) {}
+SampleFileDialogs::SampleFileDialogs(QWidget* parent) : parent_(parent) {}
+
+OwnFileDialog& SampleFileDialogs::OpenDialog() {
+    if (openDialog_ == nullptr) {
+        openDialog_ = CreateDialog(parent_, "OpenDialog1", QStringLiteral("Завантажити:"),
+                                   QFileDialog::AcceptOpen);
+    }
+    return *openDialog_;
+}
+
+OwnFileDialog& SampleFileDialogs::SaveDialog() {
+    if (saveDialog_ == nullptr) {
+        saveDialog_ = CreateDialog(parent_, "SaveDialog1", QStringLiteral("Зберегти:"),
+                                   QFileDialog::AcceptSave);
+    }
+    return *saveDialog_;
+}
 
 std::optional<std::string> SampleFileDialogs::ExecuteOpen() {
-    return Execute(*openDialog_, openFileName_);
+    return Execute(OpenDialog(), openFileName_);
 }
 
 std::optional<std::string> SampleFileDialogs::ExecuteSave(const std::string& defaultExtension) {
-    saveDialog_->setDefaultSuffix(QString::fromStdString(defaultExtension));
-    return Execute(*saveDialog_, saveFileName_);
+    SaveDialog().setDefaultSuffix(QString::fromStdString(defaultExtension));
+    return Execute(SaveDialog(), saveFileName_);
 }
 
 std::optional<std::string> SampleFileDialogs::Execute(OwnFileDialog& dialog, QString& fileName) {

@@ -14,6 +14,8 @@ class OwnFileDialog;
 class SampleFileDialogs : public FileDialogs {
   public:
     // The dialogs become children of `parent` (the main window), found by their object names.
+    // Each is made when first used: a file dialog costs a thread and a file system model that the
+    // window's first frame does not need.
     explicit SampleFileDialogs(QWidget* parent);
 
     std::optional<std::string> ExecuteOpen() override;
@@ -23,8 +25,12 @@ class SampleFileDialogs : public FileDialogs {
     // Shows the dialog proposing the file last chosen in it; remembers the new choice.
     std::optional<std::string> Execute(OwnFileDialog& dialog, QString& fileName);
 
-    OwnFileDialog* openDialog_;
-    OwnFileDialog* saveDialog_;
+    OwnFileDialog& OpenDialog();
+    OwnFileDialog& SaveDialog();
+
+    QWidget* parent_;
+    OwnFileDialog* openDialog_ = nullptr;
+    OwnFileDialog* saveDialog_ = nullptr;
     QString openFileName_;
     QString saveFileName_ = QStringLiteral("data");
 };

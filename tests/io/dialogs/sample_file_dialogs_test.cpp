@@ -74,6 +74,13 @@ TEST_F(SampleFileDialogsTest, DialogsHaveTheirSettings) {
         const char* title;
         QFileDialog::AcceptMode mode;
     };
+    // Neither dialog exists before its first use.
+    EXPECT_EQ(Dialog("OpenDialog1"), nullptr);
+    EXPECT_EQ(Dialog("SaveDialog1"), nullptr);
+    WhenShown("OpenDialog1", [](QFileDialog& dialog) { dialog.reject(); });
+    dialogs.ExecuteOpen();
+    WhenShown("SaveDialog1", [](QFileDialog& dialog) { dialog.reject(); });
+    dialogs.ExecuteSave("txt");
     for (const Expected& e : {Expected{"OpenDialog1", "Завантажити:", QFileDialog::AcceptOpen},
                               Expected{"SaveDialog1", "Зберегти:", QFileDialog::AcceptSave}}) {
         SCOPED_TRACE(e.name);

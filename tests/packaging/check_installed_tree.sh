@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch folder as a package would (prefix /usr) and checks that the
+# program, its desktop entry, icons and AppStream metadata are in the standard places, agree with
+# each other and pass the desktop validators.
+# Usage: check_installed_tree.sh <build folder> <application id>
+set -euo pipefail
+build=$1
+id=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+usr=$root/usr
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+[ -x "$usr/bin/kurvograf" ] || fail "no program at /usr/bin/kurvograf"
+desktop=$usr/share/applications/$id.desktop
+metainfo=$usr/share/metainfo/$id.metainfo.xml
+[ -f "$desktop" ] || fail "no desktop entry $desktop"
+[ -f "$metainfo" ] || fail "no metainfo $metainfo"
+[ -f "$usr/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
+for size in 16 22 24 32 48 64 128 256; do
+    png=$usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+    if [ ! -f "$png" ]; then
+        fail "no ${size}x${size} icon"
+    elif [ "$(identify -format '%wx%h' "$png")" != "${size}x${size}" ]; then
+        fail "the ${size}x${size} icon is $(identify -format '%wx%h' "$png")"
+    fi
+done
+
+# The entry starts the installed program by name and shows the installed icon.
+grep -qx "Exec=kurvograf %f" "$desktop" || fail "Exec does not start kurvograf"
+grep -qx "Icon=$id" "$desktop" || fail "Icon is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch $id.desktop"
+# Nothing points back into the build or source folders.
+if grep -rlF -e "$(cd "$build" && pwd)" "$usr/share" >/dev/null; then
+    fail "installed files name the build folder"
+fi
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+
+if ((failures)); then
+    exit 1
+fi
+echo "installed tree in order"
