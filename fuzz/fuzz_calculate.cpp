@@ -25,7 +25,7 @@ kurvo::ChartView* chart = nullptr;
 class ChartedWindow : public kurvo::testing::FakeAnalysisWindow {
   public:
     using FakeAnalysisWindow::FakeAnalysisWindow;
-    void ClearChartSeries(ChartSeries series) override { chart->Clear(series); }
+    void ClearChartSeries(kurvo::ChartSeries series) override { chart->Clear(series); }
     void PlotResults(const kurvo::AnalysisState& state) override {
         kurvo::PlotResults(state, *chart);
     }
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     }
     ChartedWindow window(cells);
-    window.mode = (data[0] >> 3) % 2;
+    window.mode = static_cast<kurvo::CoordinateModes>((data[0] >> 3) % 2);
     kurvo::AnalysisState state;
     try {
         kurvo::CalculateClick(state, window);
