@@ -63,8 +63,6 @@ const CarrierLayout kCarriers[] = {
     {{1158, 477, 65, 25}, "табличне значення критерію Пірсона при заданому рівні значущості"},
 };
 
-constexpr int kTestPanelWidth = 161;
-
 const char* const kTestPanelCaption =
     "Перевірка гіпотези про\r\nузгодженість законів\r\nрозподілу за критерієм\r\nПірсона:";
 

@@ -6,7 +6,8 @@
 
 namespace kurvo {
 
-TestPanel::TestPanel(QWidget* parent) : PanelCanvas(QSize(161, 132), parent) {}
+TestPanel::TestPanel(QWidget* parent)
+    : PanelCanvas(QSize(kTestPanelWidth, kTestPanelHeight), parent) {}
 
 void TestPanel::WatchFields(const QLineEdit* degrees, const QLineEdit* chiSquare,
                             const QLineEdit* critical) {

@@ -11,6 +11,10 @@ class QLineEdit;
 
 namespace kurvo {
 
+// Image2's size; its caption Label3 is fitted to the same width.
+inline constexpr int kTestPanelWidth = 161;
+inline constexpr int kTestPanelHeight = 132;
+
 // Image2: a canvas that also tells screen readers, as its accessible description, the test it
 // shows; the description follows the painted verdict and the fields Edit16, Edit14 and Edit15.
 class TestPanel : public PanelCanvas {
