@@ -1,7 +1,6 @@
 #include "ui/panel_canvas.h"
 
 #include <QFontMetrics>
-#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -15,7 +14,6 @@ PanelCanvas::PanelCanvas(QSize size, QWidget* parent)
     setFixedSize(size);
     // The bitmap covers the whole widget.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    RenderAt(devicePixelRatioF());
 }
 
 void PanelCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -32,16 +30,16 @@ void PanelCanvas::TextOut(int x, int y, const QString& text) {
 }
 
 QSize PanelCanvas::TextExtent(const QString& text) const {
-    const QFontMetrics metrics(TahomaPoints(fontSize_), &image_);
+    const QFontMetrics metrics(TahomaPoints(fontSize_));
     return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
 int PanelCanvas::TextWidth(const QString& text, int points) const {
-    return QFontMetrics(TahomaPoints(points), &image_).horizontalAdvance(text);
+    return QFontMetrics(TahomaPoints(points)).horizontalAdvance(text);
 }
 
 QRect PanelCanvas::InkBounds(const QString& text, int points) const {
-    const QFontMetrics metrics(TahomaPoints(points), &image_);
+    const QFontMetrics metrics(TahomaPoints(points));
     return metrics.tightBoundingRect(text).translated(0, metrics.ascent());
 }
 
@@ -50,13 +48,11 @@ void PanelCanvas::Record(Step step) {
     // shows.
     std::erase_if(steps_,
                   [&step](const Step& earlier) { return step.area.contains(earlier.area); });
-    Render(step);
     update(step.area);
     steps_.push_back(std::move(step));
 }
 
-void PanelCanvas::Render(const Step& step) {
-    QPainter painter(&image_);
+void PanelCanvas::Render(QPainter& painter, const Step& step) {
     if (!step.text) {
         painter.fillRect(step.area, QColor(step.penColor));
         painter.fillRect(step.area.adjusted(1, 1, -1, -1), QColor(step.brushColor));
@@ -70,24 +66,27 @@ void PanelCanvas::Render(const Step& step) {
                      step.content);
 }
 
-void PanelCanvas::RenderAt(qreal devicePixelRatio) {
-    image_ = QImage(size() * devicePixelRatio, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(devicePixelRatio);
-    image_.fill(qRgb(255, 255, 255));
+void PanelCanvas::Paint(QPainter& painter) const {
+    painter.fillRect(rect(), QColor(qRgb(255, 255, 255)));
     for (const Step& step : steps_) {
-        Render(step);
+        Render(painter, step);
     }
 }
 
-void PanelCanvas::paintEvent(QPaintEvent* event) {
-    if (PixelRatio() != image_.devicePixelRatio()) {
-        RenderAt(PixelRatio());
-    }
-    // The whole bitmap, clipped to what needs painting: at a fractional ratio a part of it
-    // would not fall on whole device pixels.
+QImage PanelCanvas::Image() const {
+    const qreal ratio = PixelRatio();
+    QImage image(size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    Paint(painter);
+    return image;
+}
+
+void PanelCanvas::paintEvent(QPaintEvent* /*event*/) {
+    // Painted afresh from the steps rather than kept as a bitmap: the steps are few, and the
+    // painter is already at the screen's density, so the panel is as crisp as the labels.
     QPainter painter(this);
-    painter.setClipRegion(event->region());
-    painter.drawImage(QRectF(rect()), image_);
+    Paint(painter);
 }
 
 void PaintPieces(PanelCanvas& canvas, const std::vector<PanelPiece>& pieces) {

@@ -1,5 +1,5 @@
 #pragma once
-// A widget that shows a bitmap of its own size; what is painted on it stays until painted over.
+// A widget that keeps what is painted on it, like a bitmap of its own size, until painted over.
 
 #include <QImage>
 #include <QRect>
@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 #include <vector>
+
+class QPainter;
 
 namespace kurvo {
 
@@ -37,8 +39,9 @@ class PanelCanvas : public QWidget {
     // Where the text's ink lies, relative to the top-left corner of its text cell.
     QRect InkBounds(const QString& text, int points) const;
 
-    // The bitmap in device pixels: one per canvas pixel at a device pixel ratio of 1.
-    const QImage& Image() const { return image_; }
+    // What the widget shows, as a bitmap in device pixels: one per canvas pixel at a device pixel
+    // ratio of 1.
+    QImage Image() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,12 +60,11 @@ class PanelCanvas : public QWidget {
     };
 
     void Record(Step step);
-    void Render(const Step& step);
-    // Paints the bitmap again at the widget's current device pixel ratio.
-    void RenderAt(qreal devicePixelRatio);
+    static void Render(QPainter& painter, const Step& step);
+    // The white canvas and every step on it.
+    void Paint(QPainter& painter) const;
 
-    QImage image_;
-    // Everything painted and not yet painted over: a new screen density repaints it crisp.
+    // Everything painted and not yet painted over, in order.
     std::vector<Step> steps_;
     QRgb brushColor_;
     QRgb penColor_;

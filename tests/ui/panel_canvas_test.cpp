@@ -35,7 +35,7 @@ TEST_F(PanelCanvasTest, RectangleExcludesRightAndBottomAndFramesOutermostPixels)
         const int x1 = c.corners.left(), y1 = c.corners.top();
         const int x2 = c.corners.right(), y2 = c.corners.bottom();
         canvas.Rectangle(x1, y1, x2, y2);
-        const QImage& image = canvas.Image();
+        const QImage image = canvas.Image();
         SCOPED_TRACE(testing::Message() << x1 << "," << y1 << " - " << x2 << "," << y2);
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
@@ -130,8 +130,7 @@ TEST_F(PanelCanvasTest, DenserScreenRepaintsEverythingInDevicePixels) {
     for (qreal ratio : {2.0, 1.25}) {
         SCOPED_TRACE(ratio);
         canvas.ratio = ratio;
-        canvas.grab();  // a paint event notices the new density
-        const QImage& dense = canvas.Image();
+        const QImage dense = canvas.Image();
         ASSERT_EQ(dense.size(), QSize(60, 40) * ratio);
         EXPECT_EQ(dense.devicePixelRatio(), ratio);
         // What was painted is there again, at the new density: the frame, the fill, the text.
@@ -147,7 +146,6 @@ TEST_F(PanelCanvasTest, DenserScreenRepaintsEverythingInDevicePixels) {
     }
     // Back on an ordinary screen the bitmap is the one painted there in the first place.
     canvas.ratio = 1;
-    canvas.grab();
     EXPECT_EQ(canvas.Image(), single);
 }
 
@@ -161,8 +159,6 @@ TEST_F(PanelCanvasTest, RepaintAtNewDensityMatchesAFreshPainting) {
     PaintSample(fresh);
     canvas.TextOut(4, 20, QStringLiteral("мм"));
     canvas.ratio = fresh.ratio = 2;
-    canvas.grab();
-    fresh.grab();
     EXPECT_EQ(canvas.Image(), fresh.Image());
 }
 

@@ -74,7 +74,7 @@ TEST_F(PanelLayoutTest, PiecesLieInsideTheFrameBesideTheFieldsAndPaintOpaque) {
         }
         // Frame, fill and every text cell are opaque: nothing of the white bitmap shows.
         c.draw(canvas);
-        const QImage& image = canvas.Image();
+        const QImage image = canvas.Image();
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 ASSERT_NE(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;

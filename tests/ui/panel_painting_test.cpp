@@ -160,7 +160,7 @@ TEST_P(PanelPaintingTest, PanelsHoldTheirPiecesAtMeasuredPositions) {
         SCOPED_TRACE(c.name);
         PanelCanvas canvas(c.size, nullptr);
         c.draw(canvas);
-        const QImage& image = canvas.Image();
+        const QImage image = canvas.Image();
         EXPECT_TRUE(SameImage(image, Expected(c.size, c.pieces)));
         // The frame lies on the outermost pixels, the fill right inside it.
         const int right = c.size.width() - 1, bottom = c.size.height() - 1;
