@@ -7,9 +7,10 @@ namespace kurvo {
 
 enum class MenuPicture { Calculate, Download, Save, Clear, Help, CloseProgramm };
 
-// 16 x 16 pictures for the menu commands (and the help window's icon).
+// 16 x 16 pictures for the menu commands (and the help window's icon), also drawn at the sizes
+// denser screens show them at.
 QIcon MenuIcon(MenuPicture picture);
-// Bars of a sample under a bell curve; drawn at any size the platform asks for.
+// Bars of a sample under a bell curve, at the sizes window managers and task bars ask for.
 QIcon ProgramIcon();
 
 }  // namespace kurvo

@@ -28,8 +28,17 @@ TEST(Icons, EveryPictureIsDrawnAtEverySizeItIsShownAt) {
           MenuPicture::Help, MenuPicture::CloseProgramm}) {
         EXPECT_GT(PaintedPixels(MenuIcon(picture), 16), 40) << static_cast<int>(picture);
     }
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        EXPECT_GT(PaintedPixels(ProgramIcon(), size), size * size / 2) << size;
+    // What denser screens load in place of the 16-pixel pictures.
+    for (const char* name : {"calculate", "download", "save", "clear", "help", "exit"}) {
+        const QIcon dense(QStringLiteral(":/icons/%1@2x.png").arg(QLatin1String(name)));
+        EXPECT_GT(PaintedPixels(dense, 32), 160) << name;
+    }
+    // The window icon goes to the window manager at every size it has.
+    const QList<QSize> sizes = ProgramIcon().availableSizes();
+    EXPECT_EQ(sizes, QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    for (const QSize size : sizes) {
+        EXPECT_GT(PaintedPixels(ProgramIcon(), size.width()), size.width() * size.height() / 2)
+            << size.width();
     }
 }
 
