@@ -50,7 +50,13 @@ SampleSizeSelector::SampleSizeSelector(QWidget* parent) : QComboBox(parent) {
     setStyle(listStyle);
     // The wheel passing over the box neither takes the focus nor changes the size.
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void SampleSizeSelector::showPopup() {
+    // The list is made when first asked for, not with the window; installing the filter again
+    // on later openings leaves a single one.
     view()->installEventFilter(this);
+    QComboBox::showPopup();
 }
 
 bool SampleSizeSelector::eventFilter(QObject* watched, QEvent* event) {

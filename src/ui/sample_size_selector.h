@@ -14,6 +14,8 @@ class SampleSizeSelector : public QComboBox {
     // At 136, 60 of its parent, 40 x 21, with "50" chosen.
     explicit SampleSizeSelector(QWidget* parent = nullptr);
 
+    void showPopup() override;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
