@@ -48,13 +48,15 @@ QString HelpText() {
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window), memo_(new QPlainTextEdit(this)) {
+HelpWindow::HelpWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Довідка"));
     setWindowIcon(MenuIcon(MenuPicture::Help));
     SetFixedWindowFrame(*this, QSize(642, 276));
+}
 
+void HelpWindow::CreateMemo() {
+    memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("Memo1"));
     memo_->setAccessibleName(QStringLiteral("Довідка"));
     memo_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -74,6 +76,9 @@ HelpWindow::HelpWindow(QWidget* mainWindow)
 }
 
 void HelpWindow::Present() {
+    if (memo_ == nullptr) {
+        CreateMemo();
+    }
     if (isHidden()) {
         // Centred on the desktop the first time; later it opens where the user left it.
         if (!placed_) {

@@ -17,7 +17,10 @@ class HelpWindow : public QWidget {
     void Present();
 
   private:
-    QPlainTextEdit* memo_;
+    // The text is made when the window is first asked for: the first frame has no use for it.
+    void CreateMemo();
+
+    QPlainTextEdit* memo_ = nullptr;
     bool placed_ = false;
 };
 
