@@ -88,7 +88,8 @@ void MainForm::CreateControls(QWidget* client) {
     radioGroup1_->setGeometry(897, 536, 161, 41);
 
     // The density table lives in a grid that is never shown; the analysis reads its texts, the
-    // four-decimal figures of the printed table (see DensityAt).
+    // four-decimal figures of the printed table (see DensityAt). It is filled when first read:
+    // the first frame has no use for it.
     stringGrid2_ = new QTableWidget(kDensityGridRows, kDensityGridColumns, client);
     stringGrid2_->setObjectName(QStringLiteral("StringGrid2"));
     stringGrid2_->setAccessibleName(QStringLiteral("Таблиця щільності нормального розподілу"));
@@ -187,6 +188,13 @@ void MainForm::FormCreate() {
     SetTestPanelCaption(*panels_.testCaption);
     DrawParameterPanel(*panels_.parameterPanel);
     kurvo::DrawTestPanel(*panels_.testPanel);
+}
+
+void MainForm::FillDensityGridOnce() const {
+    if (densityFilled_) {
+        return;
+    }
+    densityFilled_ = true;
     FillDensityGrid(
         [this](int column, int row, const std::string& text) {
             stringGrid2_->setItem(row, column, new QTableWidgetItem(Text(text)));
@@ -233,6 +241,7 @@ std::string MainForm::SampleCellText(int row) const {
 }
 
 std::string MainForm::DensityCellText(int column, int row) const {
+    FillDensityGridOnce();
     const QTableWidgetItem* item = stringGrid2_->item(row, column);
     return item != nullptr ? item->text().toStdString() : std::string();
 }

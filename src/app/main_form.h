@@ -83,6 +83,8 @@ class MainForm : public QMainWindow,
     void SetTabOrder();
     void FormCreate();
     void FormActivate();
+    // Fills the hidden density grid on its first reading.
+    void FillDensityGridOnce() const;
 
     void CalculateClick();
     void DownloadClick();
@@ -103,6 +105,7 @@ class MainForm : public QMainWindow,
     ChartView* chart1_ = nullptr;
     RadioGroup* radioGroup1_ = nullptr;
     QTableWidget* stringGrid2_ = nullptr;
+    mutable bool densityFilled_ = false;
     ResultPanels panels_;
     std::unique_ptr<SampleFileDialogs> ownDialogs_;
     FileDialogs* dialogs_;
