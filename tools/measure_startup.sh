@@ -67,23 +67,29 @@ close_program() {
     kill "$app" 2>/dev/null || true
 }
 
-# One run of a program whose window has the given name: prints "milliseconds megabytes
-# processor-milliseconds".
+# One run of a program whose window has the given name: prints "milliseconds start-up-megabytes
+# processor-milliseconds lifetime-megabytes". The start-up peak is read once the first frame has
+# had time to be painted, before the window is touched; the lifetime peak also covers taking the
+# focus and the exit, whose code is not start-up's.
 measure_once() {
-    local program=$1 name=$2 start mapped window kb cpu
+    local program=$1 name=$2 start mapped window pid kb startup_kb cpu
     start=$(now_ns)
     LANG=uk_UA.UTF-8 /usr/bin/time -v -o "$work/time" "$program" &
     app=$!
     window=$(wait_viewable "$name") || { echo "$name: no window within 10 s" >&2; return 1; }
     mapped=$(now_ns)
-    cpu=$(cpu_ms "$(pgrep -P "$app")")
+    pid=$(pgrep -P "$app")
+    cpu=$(cpu_ms "$pid")
+    sleep 0.3
+    startup_kb=$(awk '/^VmHWM:/{print $2}' /proc/"$pid"/status)
     close_program "$window"
     wait "$app" || true
     app=""
     kb=$(awk -F': ' '/Maximum resident set size/{print $2}' "$work/time")
-    [ -n "$kb" ] || { echo "$name: no memory figure (the program was killed)" >&2; return 1; }
-    awk -v ms=$(((mapped - start) / 1000000)) -v kb="$kb" -v cpu="$cpu" \
-        'BEGIN{printf "%d %.1f %d\n", ms, kb / 1024, cpu}'
+    [ -n "$kb" ] && [ -n "$startup_kb" ] ||
+        { echo "$name: no memory figure (the program was killed)" >&2; return 1; }
+    awk -v ms=$(((mapped - start) / 1000000)) -v kb="$kb" -v startup="$startup_kb" -v cpu="$cpu" \
+        'BEGIN{printf "%d %.1f %d %.1f\n", ms, startup / 1024, cpu, kb / 1024}'
 }
 
 : >"$work/kurvograf"
@@ -91,7 +97,7 @@ measure_once() {
 for run in $(seq "$runs"); do
     measure_once "$yardstick" Yardstick >>"$work/yardstick"
     measure_once "$program" Kurvograf >>"$work/kurvograf"
-    printf 'run %d: Kurvograf %s ms, %s MB, %s ms CPU; yardstick %s ms, %s MB, %s ms CPU\n' "$run" \
+    printf 'run %d: Kurvograf %s ms, %s MB, %s ms CPU, %s MB to exit; yardstick %s ms, %s MB, %s ms CPU, %s MB to exit\n' "$run" \
         $(tail -n 1 "$work/kurvograf") $(tail -n 1 "$work/yardstick")
 done
 
@@ -102,9 +108,10 @@ compare() {
     k=$(cut -d' ' -f"$column" "$work/kurvograf" | median)
     y=$(cut -d' ' -f"$column" "$work/yardstick" | median)
     awk -v k="$k" -v y="$y" -v what="$what" -v unit="$unit" \
-        'BEGIN{printf "%-22s Kurvograf %7.1f %s, yardstick %7.1f %s, ratio %.2f\n", what, k, unit, y, unit, k / y}'
+        'BEGIN{printf "%-24s Kurvograf %7.1f %s, yardstick %7.1f %s, ratio %.2f\n", what, k, unit, y, unit, k / y}'
 }
 echo "medians of $runs runs:"
 compare 1 "start-up (wall time)" ms
 compare 3 "start-up (CPU time)" ms
-compare 2 "peak RSS" MB
+compare 2 "peak RSS (start-up)" MB
+compare 4 "peak RSS (to exit)" MB
