@@ -2,9 +2,10 @@
 # Start-up time and peak memory of the real program and of a yardstick beside it (a bare Qt Widgets
 # + Charts window, bench/startup_yardstick.cpp), under one Xvfb: for each run, the time from
 # starting the process to its main window being mapped and viewable, and the peak resident set
-# size; beside the time, the processor time the program had used by then, which the machine's
-# other load disturbs less than the time itself. The two programs take turns, so a load that drifts meanwhile weighs on both alike; each is
-# ended through its Exit command (Alt+В).
+# size once the first frame is up; beside the time, the processor time the program had used by
+# then, which the machine's other load disturbs less than the time itself, and beside the start-up
+# peak, the peak over the whole run to the exit. The two programs take turns, so a load that drifts
+# meanwhile weighs on both alike; each is ended through its Exit command (Alt+В).
 # Usage: tools/measure_startup.sh [program] [runs] [yardstick]
 #        (default: build/kurvograf, 7 runs of each, build/bench/startup_yardstick)
 set -euo pipefail
@@ -19,16 +20,33 @@ done
 work=$(mktemp -d)
 source tools/own_display.sh
 app=""
+session=()
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    for pid in "${session[@]}"; do kill "$pid" 2>/dev/null || true; done
     stop_own_display
     rm -rf "$work"
 }
 trap cleanup EXIT
 start_own_display "$work"
-# A private runtime folder, as a desktop session gives each program.
+# A private runtime folder and session bus, with the accessibility bus beside it (off, as when no
+# screen reader runs), as a desktop session gives each program. Without a bus, D-Bus would start
+# one for each program run and leave it running.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+dbus-daemon --session --nofork --nopidfile --print-address=1 \
+    --address="unix:path=$XDG_RUNTIME_DIR/bus" >"$work/dbus.address" 2>/dev/null &
+session+=($!)
+for _ in $(seq 100); do [ -s "$work/dbus.address" ] && break; sleep 0.05; done
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/dbus.address")
+export DBUS_SESSION_BUS_ADDRESS
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+session+=($!)
+for _ in $(seq 100); do
+    dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
+    sleep 0.05
+done
 
 now_ns() { date +%s%N; }
 

@@ -5,13 +5,15 @@
 # accepts clients; gives up after 5 s.
 start_own_display() {
     local work=$1
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    # -noreset: the server would otherwise reset whenever its last client leaves, and refuse the
+    # next program started in that moment.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
     [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; return 1; }
     export DISPLAY=:$(head -n 1 "$work/display")
-    # Cyrillic keysyms need a layout that has them.
-    setxkbmap -layout us,ua
+    # No second keyboard layout: xdotool binds a spare key to a Cyrillic keysym for each press,
+    # which a layout group left switched by an earlier press would break.
 }
 
 stop_own_display() {
