@@ -1,5 +1,6 @@
 #include "ui/sample_size_selection.h"
 
+#include <QAbstractItemView>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -80,6 +81,12 @@ TEST_F(SizeSelectionTest, TypedCharactersLeaveTheSelectorAlone) {
     selector.setFocus();
     QSignalSpy chosen(&selector, &QComboBox::activated);
     QTest::keyClicks(&selector, "2034a ");
+    EXPECT_EQ(selector.currentText(), "50");
+    // Nor in the open list, whose highlight would otherwise jump to the item they begin.
+    selector.showPopup();
+    QTest::keyClicks(selector.view(), "2034a ");
+    EXPECT_EQ(selector.view()->currentIndex().data().toString(), "50");
+    QTest::keyClick(selector.view(), Qt::Key_Escape);
     EXPECT_EQ(selector.currentText(), "50");
     EXPECT_EQ(chosen.count(), 0);
     QStringList items;
