@@ -1,5 +1,5 @@
-// Renders the program's SVG icon as a square PNG of one size, for the icon theme's fixed-size
-// folders: render_icon <input.svg> <output.png> <pixels>
+// Renders one of the program's SVG pictures as a square PNG of one size, for the menu, the window
+// icon and the icon theme's fixed-size folders: render_icon <input.svg> <output.png> <pixels>
 #include <QImage>
 #include <QImageReader>
 #include <QSize>
