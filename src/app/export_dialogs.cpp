@@ -59,10 +59,11 @@ std::optional<QString> ExportFileDialogs::Choose(OwnFileDialog& dialog,
                                                  const QString& proposedName) {
     dialog.setDirectory(folder_);
     dialog.selectFile(proposedName + QLatin1Char('.') + FilterSuffix(dialog));
-    if (dialog.exec() != QDialog::Accepted || dialog.ChosenFile().isEmpty()) {
+    const std::optional<QString> chosen = dialog.Run();
+    if (!chosen) {
         return std::nullopt;
     }
-    QString path = dialog.ChosenFile();
+    QString path = *chosen;
     folder_ = QFileInfo(path).absolutePath();
     // A name without one of the offered suffixes gets the selected filter's.
     const QString suffix = QFileInfo(path).suffix().toLower();

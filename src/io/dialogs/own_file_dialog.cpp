@@ -5,8 +5,15 @@
 
 namespace kurvo {
 
-QString OwnFileDialog::ChosenFile() const {
-    return literal_.isEmpty() ? selectedFiles().value(0) : literal_;
+std::optional<QString> OwnFileDialog::Run() {
+    if (exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    QString chosen = literal_.isEmpty() ? selectedFiles().value(0) : literal_;
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    return chosen;
 }
 
 void OwnFileDialog::accept() {

@@ -3,6 +3,7 @@
 
 #include <QFileDialog>
 #include <QString>
+#include <optional>
 
 namespace kurvo {
 
@@ -13,8 +14,9 @@ class OwnFileDialog : public QFileDialog {
   public:
     using QFileDialog::QFileDialog;
 
-    // The file the user chose: the typed name when it held quotes, otherwise Qt's selection.
-    QString ChosenFile() const;
+    // Shows the dialog modally: the file the user chose (the typed name when it held quotes,
+    // otherwise Qt's selection), or nothing when the user cancelled.
+    std::optional<QString> Run();
 
     void accept() override;
 

@@ -52,10 +52,11 @@ std::optional<std::string> SampleFileDialogs::Execute(OwnFileDialog& dialog, QSt
     if (!fileName.isEmpty()) {
         dialog.selectFile(fileName);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.ChosenFile().isEmpty()) {
+    const std::optional<QString> chosen = dialog.Run();
+    if (!chosen) {
         return std::nullopt;
     }
-    fileName = dialog.ChosenFile();
+    fileName = *chosen;
     return QFile::encodeName(fileName).toStdString();
 }
 
