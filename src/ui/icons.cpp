@@ -1,31 +1,21 @@
 #include "ui/icons.h"
 
-#include <QDirIterator>
-#include <QStringList>
-#include <algorithm>
+#include <QDir>
 #include <iterator>
 
 namespace kurvo {
 namespace {
 
-// Every size the picture was built at, from the files "<name>-<pixels>.png". The names are
-// compared by hand: a name filter would start the regular expression engine for it.
+// Every size the picture was built at, from the files "<name>-<pixels>.png", in the order of their
+// names. The names are compared by hand: a name filter would start the regular expression engine.
 QIcon PictureAtEverySize(const char* name) {
     const QString prefix = QLatin1String(name) + QLatin1Char('-');
-    QStringList files;
-    for (QDirIterator it(QStringLiteral(":/icons"), QDir::Files); it.hasNext();) {
-        const QString file = it.next();
-        if (it.fileName().startsWith(prefix)) {
-            files.append(file);
-        }
-    }
-    // In order of size, smallest first, as the window manager is given them.
-    std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    });
+    const QDir folder(QStringLiteral(":/icons"));
     QIcon icon;
-    for (const QString& file : files) {
-        icon.addFile(file);
+    for (const QString& file : folder.entryList(QDir::Files, QDir::Name)) {
+        if (file.startsWith(prefix)) {
+            icon.addFile(folder.filePath(file));
+        }
     }
     return icon;
 }
