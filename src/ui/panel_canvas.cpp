@@ -12,7 +12,7 @@ namespace kurvo {
 PanelCanvas::PanelCanvas(QSize size, QWidget* parent)
     : QWidget(parent), brushColor_(qRgb(255, 255, 255)), penColor_(qRgb(0, 0, 0)), fontSize_(8) {
     setFixedSize(size);
-    // The bitmap covers the whole widget.
+    // The painting covers the whole widget.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
