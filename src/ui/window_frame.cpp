@@ -9,7 +9,7 @@
 namespace kurvo {
 namespace {
 
-// The window manager's decoration around the client area; none before the window was mapped.
+// The window manager's decoration around the client area of a mapped window.
 QMargins FrameMargins(const QWidget& window) {
     const QRect client = window.geometry();
     const QRect frame = window.frameGeometry();
@@ -33,10 +33,9 @@ void SetFixedWindowFrame(QWidget& window, QSize clientSize) {
 
 void CentreOverOwner(QWidget& window, const QWidget& owner) {
     const QWidget& ownerWindow = *owner.window();
-    QMargins frame = FrameMargins(window);
-    if (frame.isNull()) {
-        frame = FrameMargins(ownerWindow);
-    }
+    // The owner's frame stands for the window's own: before the window manager frames the window
+    // again at each showing, what Qt reports of its last frame can be stale.
+    const QMargins frame = FrameMargins(ownerWindow);
     const QRect ownerFrame = ownerWindow.frameGeometry();
     const QSize outer = window.size().grownBy(frame);
     QPoint topLeft(ownerFrame.left() + (ownerFrame.width() - outer.width()) / 2,

@@ -10,8 +10,8 @@ namespace kurvo {
 void SetFixedWindowFrame(QWidget& window, QSize clientSize);
 
 // Places `window` so that its frame is centred over the frame of `owner`'s window, inside the
-// screen. Call it before the window is mapped: a window never shown has no frame yet, and it is
-// given the frame of the owner, which the same window manager decorates alike.
+// screen. Call it before the window is mapped; its frame is taken to be as wide as the owner's,
+// which the same window manager decorates alike.
 void CentreOverOwner(QWidget& window, const QWidget& owner);
 
 }  // namespace kurvo

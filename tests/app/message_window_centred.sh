@@ -66,7 +66,8 @@ active_named() {
 
 read -r main_x main_y <<<"$(frame_centre "$main")"
 status=0
-for attempt in first second; do
+# Five showings: a later one can meet what Qt remembers of the window's last frame.
+for attempt in first second third fourth fifth; do
     xdotool windowactivate "$main" 2>/dev/null || true
     [ -n "$(active_named Kurvograf)" ] || { echo "FAIL: the main window is not active"; exit 1; }
     # Calculate with no identification: the message window reports it.
