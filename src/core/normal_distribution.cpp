@@ -39,7 +39,7 @@ Extended NormalQuantile(Extended probability) {
         const Extended ratio = excess / Density(z);
         const Extended change = ratio / (1 + z * ratio / 2);
         z -= change;
-        if (std::fabs(change) <= 1e-19L * std::fabs(z)) {
+        if (std::fabs(change) <= 1e-18L * std::fabs(z)) {
             break;
         }
     }

@@ -53,7 +53,7 @@ Extended StudentQuantile(Extended probability, int degreesOfFreedom) {
         const Extended change =
             (target - CentralProbability(t, degreesOfFreedom)) / (2 * Density(t, degreesOfFreedom));
         t += change;
-        if (std::fabs(change) <= 1e-19L * t) {
+        if (std::fabs(change) <= 1e-18L * t) {
             break;
         }
     }
