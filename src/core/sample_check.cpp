@@ -106,7 +106,7 @@ std::string ChecksAsText(const std::vector<SampleCheck>& checks) {
             out += "  Помилка: " + check.message + '\n';
             continue;
         }
-        const std::vector<ResultRow> rows = ResultRows(check.sheet);
+        const std::vector<ResultRow> rows = ResultRows(check.record);
         std::size_t labelWidth = 0;
         for (const ResultRow& row : rows) {
             labelWidth = std::max(labelWidth, DisplayWidth(row.label));
@@ -121,14 +121,14 @@ std::string ChecksAsText(const std::vector<SampleCheck>& checks) {
 
 std::string ChecksAsTsv(const std::vector<SampleCheck>& checks) {
     std::string out = "file\tstatus\tmessage";
-    for (const ResultRow& row : ResultRows(ResultSheet{})) {
+    for (const ResultRow& row : ResultRows(CalculationRecord{})) {
         out += '\t';
         out += row.key;
     }
     out += '\n';
     for (const SampleCheck& check : checks) {
         out += OneCellText(check.file) + '\t' + StatusName(check.status) + '\t' + check.message;
-        for (const ResultRow& row : ResultRows(check.sheet)) {
+        for (const ResultRow& row : ResultRows(check.record)) {
             out += '\t' + OneCellText(row.value);
         }
         out += '\n';
@@ -144,7 +144,7 @@ std::string ChecksAsJson(const std::vector<SampleCheck>& checks) {
         out += "{\"file\": " + JsonString(check.file) +
                ", \"status\": " + JsonString(StatusName(check.status)) +
                ", \"message\": " + (check.message.empty() ? "null" : JsonString(check.message));
-        for (const ResultRow& row : ResultRows(check.sheet)) {
+        for (const ResultRow& row : ResultRows(check.record)) {
             out += ", " + JsonString(row.key) + ": ";
             if (std::string(row.key) == "sample_size") {
                 out += row.value.empty() ? "null" : row.value;

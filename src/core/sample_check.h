@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/result_sheet.h"
+#include "core/result_rows.h"
 
 namespace kurvo {
 
@@ -15,7 +15,7 @@ struct SampleCheck {
     CheckStatus status = CheckStatus::Calculated;
     // Refused: the message window's text; Failed: the error box's text. On one line.
     std::string message;
-    ResultSheet sheet;
+    CalculationRecord record;
 };
 
 // A message window's or error box's text on one line: line breaks and runs of spaces become one

@@ -11,12 +11,15 @@ namespace {
 SampleCheck Calculated() {
     SampleCheck check;
     check.file = "a.txt";
-    check.sheet.identification = "Іваненко, КМ-21";
-    check.sheet.sampleSize = 20;
-    for (std::size_t i = 0; i < check.sheet.fieldTexts.size(); ++i) {
-        check.sheet.fieldTexts[i] = std::to_string(i + 1) + ",5";
+    check.record.identification = "Іваненко, КМ-21";
+    check.record.sampleSize = 20;
+    check.record.intervals.resize(6);
+    for (std::size_t i = 0; i < check.record.fields.size(); ++i) {
+        check.record.fields[i].text = std::to_string(i + 1) + ",5";
     }
-    check.sheet.verdict = {">", "відкидається."};
+    check.record.relation = Relation::Above;
+    check.record.verdict = Verdict::Rejected;
+    check.record.outcome = CalculationOutcome::Completed;
     return check;
 }
 
@@ -25,7 +28,7 @@ SampleCheck Refused() {
     check.file = "b \"quoted\"\\.txt";
     check.status = CheckStatus::Refused;
     check.message = "Некоректна кількість значень у файлі!";
-    check.sheet.identification = "tab\there";
+    check.record.identification = "tab\there";
     return check;
 }
 
@@ -38,9 +41,9 @@ TEST(SampleCheckTest, MessagesBecomeOneLine) {
 }
 
 TEST(SampleCheckTest, VerdictSentenceReadsThePanelInOneLine) {
-    EXPECT_EQ(VerdictSentence("приймається."),
+    EXPECT_EQ(VerdictSentence(Verdict::Accepted),
               "Отже, гіпотеза про відповідність порівнюваних розподілів приймається.");
-    EXPECT_EQ(VerdictSentence(""), "");
+    EXPECT_EQ(VerdictSentence(std::nullopt), "");
 }
 
 TEST(SampleCheckTest, TextAlignsTheValuesAndShowsTheMessageOfARefusedFile) {
@@ -82,7 +85,7 @@ TEST(SampleCheckTest, TsvHasAHeaderOfKeysAndOneLinePerFile) {
 
 TEST(SampleCheckTest, JsonKeepsItsKeysForEveryFileAndEscapesTexts) {
     SampleCheck control = Refused();
-    control.sheet.identification = std::string("bell\a\r\n");
+    control.record.identification = std::string("bell\a\r\n");
     const std::string json = ChecksAsJson({Calculated(), control});
     EXPECT_EQ(json.substr(0, 2), "[\n");
     EXPECT_EQ(json.substr(json.size() - 3), "\n]\n");
