@@ -48,7 +48,7 @@ std::string WriteReportFile(const std::string& sampleFile, const std::string& id
         return check.message;
     }
     try {
-        WriteReportPdf(pdfPath, check.sheet, chart, QDate::currentDate());
+        WriteReportPdf(pdfPath, check.record, chart, QDate::currentDate());
     } catch (const std::exception& failure) {
         return MessageLine(ErrorBoxText(failure.what()));
     }

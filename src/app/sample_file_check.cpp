@@ -14,13 +14,14 @@ SampleCheck CheckSampleFile(const std::string& file, const std::string& identifi
                             const std::function<void(const AnalysisState&)>& plot) {
     SampleCheck check;
     check.file = file;
+    check.record.identification = identification;
     AnalysisState state;
     HeadlessWindow window(identification, plot);
     try {
         GivenFile dialogs(file);
         DownloadClick(state, window, dialogs);
         if (window.Messages().empty()) {
-            CalculateClick(state, window);
+            CalculateClick(state, window, check.record);
         }
         if (!window.Messages().empty()) {
             check.status = CheckStatus::Refused;
@@ -30,8 +31,6 @@ SampleCheck CheckSampleFile(const std::string& file, const std::string& identifi
         check.status = CheckStatus::Failed;
         check.message = MessageLine(ErrorBoxText(failure.what()));
     }
-    check.sheet = window.Sheet();
-    check.sheet.sampleSize = ResultSampleSize(state);
     return check;
 }
 

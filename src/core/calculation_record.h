@@ -37,9 +37,9 @@ struct ShownValue {
 // One interval of the grouping, with the normal law's share of it. Every number is the very
 // double the calculation used.
 struct IntervalRecord {
-    double lower = 0;     // a_j
-    double upper = 0;     // b_j
-    double midpoint = 0;  // x_j
+    double lower = 0;                   // a_j
+    double upper = 0;                   // b_j
+    double midpoint = 0;                // x_j
     std::int32_t frequency = 0;         // m_j
     double empiricalProbability = 0;    // Pu_j = m_j / n
     double standardDistance = 0;        // u_j = |x_j - X̄| / S, rounded to hundredths

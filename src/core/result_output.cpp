@@ -17,8 +17,7 @@ void ResultOutput::ShowVerdict(Relation relation, Verdict verdict) {
     record_.verdict = verdict;
     window_.DrawTestPanelText(kRelationSignPosition.x, kRelationSignPosition.y,
                               RelationSign(relation));
-    window_.DrawTestPanelText(kVerdictWordPosition.x, kVerdictWordPosition.y,
-                              VerdictWord(verdict));
+    window_.DrawTestPanelText(kVerdictWordPosition.x, kVerdictWordPosition.y, VerdictWord(verdict));
 }
 
 }  // namespace kurvo

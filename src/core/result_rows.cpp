@@ -45,12 +45,10 @@ std::vector<ResultRow> ResultRows(const CalculationRecord& record) {
     rows.push_back({"significance_level", "α", "0,05", ResultGroup::Test});
     rows.push_back({"degrees_of_freedom", "f", text(ResultField::Edit16), ResultGroup::Test});
     rows.push_back({"chi_square", "X²", text(ResultField::Edit14), ResultGroup::Test});
-    rows.push_back(
-        {"chi_square_critical", "X²α", text(ResultField::Edit15), ResultGroup::Test});
+    rows.push_back({"chi_square_critical", "X²α", text(ResultField::Edit15), ResultGroup::Test});
     rows.push_back({"relation", "X² порівняно з X²α",
                     record.relation ? RelationSign(*record.relation) : "", ResultGroup::Test});
-    rows.push_back(
-        {"verdict", "Висновок", VerdictSentence(record.verdict), ResultGroup::Verdict});
+    rows.push_back({"verdict", "Висновок", VerdictSentence(record.verdict), ResultGroup::Verdict});
     return rows;
 }
 

@@ -34,8 +34,8 @@ void TestPanel::Describe() {
     const auto text = [](const QLineEdit* field) {
         return field != nullptr ? field->text().toStdString() : std::string();
     };
-    const QString description = QString::fromStdString(TestPanelText(
-        {text(degrees_), text(chiSquare_), text(critical_), relationSign_, word_}));
+    const QString description = QString::fromStdString(
+        TestPanelText({text(degrees_), text(chiSquare_), text(critical_), relationSign_, word_}));
     if (description != accessibleDescription()) {
         setAccessibleDescription(description);
     }
