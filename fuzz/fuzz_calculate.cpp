@@ -55,8 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ChartedWindow window(cells);
     window.mode = static_cast<kurvo::CoordinateModes>((data[0] >> 3) % 2);
     kurvo::AnalysisState state;
+    kurvo::CalculationRecord record;
     try {
-        kurvo::CalculateClick(state, window);
+        kurvo::CalculateClick(state, window, record);
     } catch (const kurvo::CommandFailure&) {
         // Shown in the error box; the window keeps what was written.
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/result_rows.h"
+
 namespace kurvo {
 namespace {
 
@@ -89,7 +91,7 @@ std::string CalculationsAsText(const std::vector<FileCalculation>& calculations)
             out += "  Помилка: " + calculation.message + '\n';
             continue;
         }
-        const std::vector<ResultRow> rows = ResultRows(calculation.sheet);
+        const std::vector<ResultRow> rows = ResultRows(calculation.record);
         std::size_t labelWidth = 0;
         for (const ResultRow& row : rows) {
             labelWidth = std::max(labelWidth, DisplayWidth(row.label));
@@ -104,7 +106,7 @@ std::string CalculationsAsText(const std::vector<FileCalculation>& calculations)
 
 std::string CalculationsAsTsv(const std::vector<FileCalculation>& calculations) {
     std::string out = "file\tstatus\tmessage";
-    for (const ResultRow& row : ResultRows(ResultSheet{})) {
+    for (const ResultRow& row : ResultRows(CalculationRecord{})) {
         out += '\t';
         out += row.key;
     }
@@ -112,7 +114,7 @@ std::string CalculationsAsTsv(const std::vector<FileCalculation>& calculations) 
     for (const FileCalculation& calculation : calculations) {
         out += OneCellText(calculation.file) + '\t' + StatusName(calculation.status) + '\t' +
                calculation.message;
-        for (const ResultRow& row : ResultRows(calculation.sheet)) {
+        for (const ResultRow& row : ResultRows(calculation.record)) {
             out += '\t' + OneCellText(row.value);
         }
         out += '\n';
@@ -128,7 +130,7 @@ std::string CalculationsAsJson(const std::vector<FileCalculation>& calculations)
         out += "{\"file\": " + JsonString(calculation.file) +
                ", \"status\": " + JsonString(StatusName(calculation.status)) + ", \"message\": " +
                (calculation.message.empty() ? "null" : JsonString(calculation.message));
-        for (const ResultRow& row : ResultRows(calculation.sheet)) {
+        for (const ResultRow& row : ResultRows(calculation.record)) {
             out += ", " + JsonString(row.key) + ": ";
             if (std::string(row.key) == "sample_size") {
                 out += row.value.empty() ? "null" : row.value;

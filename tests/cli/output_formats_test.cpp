@@ -11,12 +11,15 @@ namespace {
 FileCalculation Calculated() {
     FileCalculation calculation;
     calculation.file = "a.txt";
-    calculation.sheet.identification = "Іваненко, КМ-21";
-    calculation.sheet.sampleSize = 20;
-    for (std::size_t i = 0; i < calculation.sheet.fieldTexts.size(); ++i) {
-        calculation.sheet.fieldTexts[i] = std::to_string(i + 1) + ",5";
+    calculation.record.identification = "Іваненко, КМ-21";
+    calculation.record.sampleSize = 20;
+    calculation.record.intervals.resize(6);
+    for (std::size_t i = 0; i < calculation.record.fields.size(); ++i) {
+        calculation.record.fields[i].text = std::to_string(i + 1) + ",5";
     }
-    calculation.sheet.verdict = {">", "відкидається."};
+    calculation.record.relation = Relation::Above;
+    calculation.record.verdict = Verdict::Rejected;
+    calculation.record.outcome = CalculationOutcome::Completed;
     return calculation;
 }
 
@@ -25,7 +28,7 @@ FileCalculation Refused() {
     calculation.file = "b \"quoted\"\\.txt";
     calculation.status = FileStatus::Refused;
     calculation.message = "Некоректна кількість значень у файлі!";
-    calculation.sheet.identification = "tab\there";
+    calculation.record.identification = "tab\there";
     return calculation;
 }
 
@@ -38,9 +41,9 @@ TEST(SampleCheckTest, MessagesBecomeOneLine) {
 }
 
 TEST(SampleCheckTest, VerdictSentenceReadsThePanelInOneLine) {
-    EXPECT_EQ(VerdictSentence("приймається."),
+    EXPECT_EQ(VerdictSentence(Verdict::Accepted),
               "Отже, гіпотеза про відповідність порівнюваних розподілів приймається.");
-    EXPECT_EQ(VerdictSentence(""), "");
+    EXPECT_EQ(VerdictSentence(std::nullopt), "");
 }
 
 TEST(SampleCheckTest, TextAlignsTheValuesAndShowsTheMessageOfARefusedFile) {
@@ -82,7 +85,7 @@ TEST(SampleCheckTest, TsvHasAHeaderOfKeysAndOneLinePerFile) {
 
 TEST(SampleCheckTest, JsonKeepsItsKeysForEveryFileAndEscapesTexts) {
     FileCalculation control = Refused();
-    control.sheet.identification = std::string("bell\a\r\n");
+    control.record.identification = std::string("bell\a\r\n");
     const std::string json = CalculationsAsJson({Calculated(), control});
     EXPECT_EQ(json.substr(0, 2), "[\n");
     EXPECT_EQ(json.substr(json.size() - 3), "\n]\n");
