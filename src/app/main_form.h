@@ -27,6 +27,7 @@ class HelpWindow;
 class MessageWindow;
 class RadioGroup;
 class ResultExport;
+class CalculationTableWindow;
 class SampleGrid;
 
 class MainForm : public QMainWindow,
@@ -92,6 +93,10 @@ class MainForm : public QMainWindow,
     void SaveClick();
     void ClearClick();
     void HelpClick();
+    // Opens the calculation table window, making it the first time.
+    void ShowCalculationTable();
+    // Shows the last calculation in the calculation table window, once it exists.
+    void FollowCalculation();
     void CloseProgrammClick();
     void ComboBox1Select(int index);
     void RadioGroup1Click(int itemIndex);
@@ -115,6 +120,7 @@ class MainForm : public QMainWindow,
     LastCalculation calculation_;
     std::unique_ptr<ExportFileDialogs> exportDialogs_;
     std::unique_ptr<ResultExport> resultExport_;
+    CalculationTableWindow* calculationTable_ = nullptr;
     HelpWindow* form2_ = nullptr;
     MessageWindow* form3_ = nullptr;
     // Where a command put the focus right after a message closed; wins over FormActivate once.

@@ -36,7 +36,7 @@ std::string Normality(const std::optional<ShapiroWilkResult>& result, char separ
     if (!result) {
         return "не обчислюється: усі значення однакові";
     }
-    return "W = " + FormatFixed(result->w, kDigits, kValueDecimals, separator) +
+    return "W = " + StatisticText(result->w, separator) +
            "; p = " + ProbabilityText(result->p, separator);
 }
 
@@ -44,6 +44,10 @@ std::string Normality(const std::optional<ShapiroWilkResult>& result, char separ
 
 std::string ProbabilityText(double p, char separator) {
     return FormatSignificant(p, 4, separator);
+}
+
+std::string StatisticText(double w, char separator) {
+    return FormatFixed(w, kDigits, kValueDecimals, separator);
 }
 
 std::vector<OpinionLine> SecondOpinionLines(const SecondOpinion& opinion, double groupedMean,

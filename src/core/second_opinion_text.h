@@ -20,5 +20,7 @@ std::vector<OpinionLine> SecondOpinionLines(const SecondOpinion& opinion, double
 
 // A probability at 4 significant digits: "0,04995", "7,54E-17".
 std::string ProbabilityText(double p, char separator);
+// Shapiro–Wilk's W at 4 decimals.
+std::string StatisticText(double w, char separator);
 
 }  // namespace kurvo

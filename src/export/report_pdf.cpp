@@ -10,6 +10,7 @@
 #include "core/result_rows.h"
 #include "export/atomic_file.h"
 #include "export/chart_image.h"
+#include "export/report_working_page.h"
 
 namespace kurvo {
 namespace {
@@ -141,6 +142,12 @@ bool PaintReport(QPdfWriter& pdf, const CalculationRecord& record, ChartView& ch
 
     const qreal chartHeight = kPageWidth * chart.viewport()->height() / chart.viewport()->width();
     RenderChart(chart, painter, QRectF(kMargin, page.Y(), kPageWidth, chartHeight));
+
+    // The working behind the verdict on a page of its own: the first is full.
+    if (!pdf.newPage()) {
+        return false;
+    }
+    PaintWorkingPage(painter, record, kMargin);
     return painter.end();
 }
 

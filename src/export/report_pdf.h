@@ -1,5 +1,6 @@
 #pragma once
-// The lab report: one A4 page with the sample, the parameters, Pearson's test and the chart.
+// The lab report: an A4 page with the sample, the parameters, Pearson's test and the chart, and
+// a page with the working behind the test and a second opinion on the sample.
 
 #include <QDate>
 #include <QString>

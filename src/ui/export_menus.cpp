@@ -83,6 +83,11 @@ QMenu* CreateResultsMenu(QWidget* parent, ExportActions& actions) {
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     menu->addAction(QStringLiteral("Зберегти звіт…"), [&actions] { actions.SaveReport(); });
     ShowAvailability(*menu, actions.Unavailability());
+    // The table shows what there is, or says it waits for a calculation: never greyed.
+    menu->addSeparator();
+    QAction* table = menu->addAction(QStringLiteral("Таблиця розрахунку"),
+                                     [&actions] { actions.ShowCalculationTable(); });
+    table->setShortcut(CalculationTableShortcut());
     return menu;
 }
 

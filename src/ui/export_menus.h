@@ -1,12 +1,18 @@
 #pragma once
 // The context menus that take the results out of the window: the chart's and the panels'.
 
+#include <QKeySequence>
 #include <QString>
 
 class QMenu;
 class QWidget;
 
 namespace kurvo {
+
+// Opens the calculation table from anywhere in the main window; the results menu shows it.
+inline QKeySequence CalculationTableShortcut() {
+    return QKeySequence(Qt::CTRL | Qt::Key_T);
+}
 
 // What the menus' commands do; the main window provides it.
 class ExportActions {
@@ -20,12 +26,14 @@ class ExportActions {
     virtual void SaveChart() = 0;
     virtual void CopyResults() = 0;
     virtual void SaveReport() = 0;
+    // Opens the calculation table, the working behind the results; always available.
+    virtual void ShowCalculationTable() = 0;
 };
 
 // "Копіювати графік", "Зберегти графік…"; while the commands cannot run they are greyed and
 // their tool tip says why.
 QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions);
-// "Копіювати результати", "Зберегти звіт…", greyed in the same way.
+// "Копіювати результати", "Зберегти звіт…", greyed in the same way, and "Таблиця розрахунку".
 QMenu* CreateResultsMenu(QWidget* parent, ExportActions& actions);
 
 // Shows the chart's menu on a right click on `chart` or on its viewport, and on the Menu key
