@@ -87,8 +87,14 @@ void CalculationTableWindow::CreateControls() {
         headers.append(Text(header));
     }
     intervals_->setHorizontalHeaderLabels(headers);
+    // The term's long header keeps its width; the other columns share the rest.
     intervals_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    layout->addWidget(intervals_, 1);
+    intervals_->horizontalHeader()->setSectionResizeMode(
+        static_cast<int>(kCalculationTableColumns) - 1, QHeaderView::ResizeToContents);
+    // As tall as its rows: the space goes to the second opinion below.
+    intervals_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    intervals_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    layout->addWidget(intervals_);
 
     notes_ = new QLabel(this);
     notes_->setObjectName(QStringLiteral("TableNotes"));
