@@ -37,8 +37,10 @@ struct Options {
                               QStringLiteral("Розрахувати ФАЙЛ і записати звіт у ЗВІТ.pdf, не "
                                              "відкриваючи вікна.")};
     QCommandLineOption format{QStringLiteral("format"),
-                              QStringLiteral("Вигляд результатів: text (типово), tsv або json."),
-                              QStringLiteral("вигляд"), QStringLiteral("text")};
+                              QStringLiteral("Вигляд результатів: %1.")
+                                  .arg(QString::fromStdString(OutputFormatNames(" (типово)"))),
+                              QStringLiteral("вигляд"),
+                              QString::fromUtf8(OutputFormats().front().name)};
     QCommandLineOption identification{
         QStringLiteral("identification"),
         QStringLiteral("Ідентифікаційні дані для розрахунку (типово: ім'я файлу)."),
@@ -83,13 +85,10 @@ std::string IdentificationFor(const QCommandLineParser& parser, const Options& o
 
 int PrintResults(const QCommandLineParser& parser, const Options& options) {
     const QString format = parser.value(options.format);
-    std::string (*const formatter)(const std::vector<FileCalculation>&) =
-        format == QLatin1String("text")   ? &CalculationsAsText
-        : format == QLatin1String("tsv")  ? &CalculationsAsTsv
-        : format == QLatin1String("json") ? &CalculationsAsJson
-                                          : nullptr;
+    const OutputFormat* formatter = FindOutputFormat(format.toStdString());
     if (formatter == nullptr) {
-        return UsageError(QStringLiteral("невідомий вигляд «%1»: text, tsv або json").arg(format));
+        return UsageError(QStringLiteral("невідомий вигляд «%1»: %2")
+                              .arg(format, QString::fromStdString(OutputFormatNames())));
     }
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
@@ -107,7 +106,7 @@ int PrintResults(const QCommandLineParser& parser, const Options& options) {
         }
         calculations.push_back(std::move(calculation));
     }
-    Print(stdout, formatter(calculations));
+    Print(stdout, formatter->render(calculations));
     return status;
 }
 

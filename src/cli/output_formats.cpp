@@ -64,6 +64,32 @@ std::string JsonString(const std::string& text) {
 
 }  // namespace
 
+std::vector<OutputFormat> OutputFormats() {
+    return {
+        {"text", &CalculationsAsText}, {"tsv", &CalculationsAsTsv}, {"json", &CalculationsAsJson}};
+}
+
+const OutputFormat* FindOutputFormat(std::string_view name) {
+    static const std::vector<OutputFormat> formats = OutputFormats();
+    for (const OutputFormat& format : formats) {
+        if (name == format.name) {
+            return &format;
+        }
+    }
+    return nullptr;
+}
+
+std::string OutputFormatNames(const std::string& defaultMark) {
+    const std::vector<OutputFormat> formats = OutputFormats();
+    std::string names;
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        names += i == 0 ? "" : i + 1 < formats.size() ? ", " : " або ";
+        names += formats[i].name;
+        names += i == 0 ? defaultMark : "";
+    }
+    return names;
+}
+
 const char* StatusName(FileStatus status) {
     switch (status) {
         case FileStatus::Calculated:
@@ -113,7 +139,7 @@ std::string CalculationsAsTsv(const std::vector<FileCalculation>& calculations) 
     out += '\n';
     for (const FileCalculation& calculation : calculations) {
         out += OneCellText(calculation.file) + '\t' + StatusName(calculation.status) + '\t' +
-               calculation.message;
+               OneCellText(calculation.message);
         for (const ResultRow& row : ResultRows(calculation.record)) {
             out += '\t' + OneCellText(row.value);
         }

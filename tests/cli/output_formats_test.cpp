@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cli/output_formats.h"
 #include "core/verdict_text.h"
 
@@ -105,6 +107,45 @@ TEST(SampleCheckTest, JsonKeepsItsKeysForEveryFileAndEscapesTexts) {
               std::string::npos)
         << json;
     EXPECT_EQ(CalculationsAsJson({}), "[\n]\n");
+}
+
+TEST(SampleCheckTest, ControlCharactersNeverBreakARowOrAJsonString) {
+    std::string controls;
+    for (char c = 1; c < 0x20; ++c) {
+        controls += c;
+    }
+    FileCalculation calculation = Calculated();
+    calculation.file = "a" + controls + "b.txt";
+    calculation.record.identification = controls;
+    FileCalculation failed = Refused();
+    failed.status = FileStatus::Failed;
+    failed.message = "Cannot open file \"" + controls + "\"";
+
+    // TSV: a header and one row per file, every row with the header's number of fields; each
+    // control character became a space.
+    const std::string tsv = CalculationsAsTsv({calculation, failed});
+    std::vector<std::string> rows;
+    for (std::size_t start = 0, end; start < tsv.size(); start = end + 1) {
+        end = tsv.find('\n', start);
+        rows.push_back(tsv.substr(start, end - start));
+    }
+    ASSERT_EQ(rows.size(), 3u) << tsv;
+    const auto fields = [](const std::string& row) {
+        return std::count(row.begin(), row.end(), '\t') + 1;
+    };
+    for (const std::string& row : rows) {
+        EXPECT_EQ(fields(row), fields(rows.front())) << row;
+        EXPECT_EQ(std::count(row.begin(), row.end(), '\r'), 0) << row;
+    }
+    EXPECT_EQ(rows[1].substr(0, 37), "a" + std::string(31, ' ') + "b.txt");
+
+    // JSON: no raw control character inside any string; only the line feeds between objects.
+    const std::string json = CalculationsAsJson({calculation, failed});
+    for (const char c : json) {
+        EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\n') << static_cast<int>(c);
+    }
+    EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 4);
+    EXPECT_NE(json.find("\"identification\": \"\\u0001\\u0002"), std::string::npos) << json;
 }
 
 }  // namespace
