@@ -34,7 +34,7 @@ FileCalculation Refused() {
     return calculation;
 }
 
-TEST(SampleCheckTest, MessagesBecomeOneLine) {
+TEST(OutputFormatsTest, MessagesBecomeOneLine) {
     EXPECT_EQ(MessageLine("\r\n    Некоректна кількість значень у файлі!"),
               "Некоректна кількість значень у файлі!");
     EXPECT_EQ(MessageLine("Перевірте №3\r\nу файлі  або\r\nкомірку."),
@@ -42,13 +42,13 @@ TEST(SampleCheckTest, MessagesBecomeOneLine) {
     EXPECT_EQ(MessageLine(" \r\n "), "");
 }
 
-TEST(SampleCheckTest, VerdictSentenceReadsThePanelInOneLine) {
+TEST(OutputFormatsTest, VerdictSentenceReadsThePanelInOneLine) {
     EXPECT_EQ(VerdictSentence(Verdict::Accepted),
               "Отже, гіпотеза про відповідність порівнюваних розподілів приймається.");
     EXPECT_EQ(VerdictSentence(std::nullopt), "");
 }
 
-TEST(SampleCheckTest, TextAlignsTheValuesAndShowsTheMessageOfARefusedFile) {
+TEST(OutputFormatsTest, TextAlignsTheValuesAndShowsTheMessageOfARefusedFile) {
     const std::string text = CalculationsAsText({Calculated(), Refused()});
     // Labels padded to the widest ("Ідентифікаційні дані", 20 characters) plus two spaces,
     // whatever bytes their letters take; X̄'s combining bar takes no column.
@@ -70,7 +70,7 @@ TEST(SampleCheckTest, TextAlignsTheValuesAndShowsTheMessageOfARefusedFile) {
         << text;
 }
 
-TEST(SampleCheckTest, TsvHasAHeaderOfKeysAndOneLinePerFile) {
+TEST(OutputFormatsTest, TsvHasAHeaderOfKeysAndOneLinePerFile) {
     const std::string tsv = CalculationsAsTsv({Calculated(), Refused()});
     EXPECT_EQ(tsv,
               "file\tstatus\tmessage\tidentification\tsample_size\tx_min\tx_max\trange\t"
@@ -85,7 +85,7 @@ TEST(SampleCheckTest, TsvHasAHeaderOfKeysAndOneLinePerFile) {
               "\t\t\t\t\t\t\t\t\t\t\t\t\t0,05\t\t\t\t\t\n");
 }
 
-TEST(SampleCheckTest, JsonKeepsItsKeysForEveryFileAndEscapesTexts) {
+TEST(OutputFormatsTest, JsonKeepsItsKeysForEveryFileAndEscapesTexts) {
     FileCalculation control = Refused();
     control.record.identification = std::string("bell\a\r\n");
     const std::string json = CalculationsAsJson({Calculated(), control});
@@ -109,7 +109,7 @@ TEST(SampleCheckTest, JsonKeepsItsKeysForEveryFileAndEscapesTexts) {
     EXPECT_EQ(CalculationsAsJson({}), "[\n]\n");
 }
 
-TEST(SampleCheckTest, ControlCharactersNeverBreakARowOrAJsonString) {
+TEST(OutputFormatsTest, ControlCharactersNeverBreakARowOrAJsonString) {
     std::string controls;
     for (char c = 1; c < 0x20; ++c) {
         controls += c;
