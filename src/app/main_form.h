@@ -98,7 +98,7 @@ class MainForm : public QMainWindow,
 
     // Moves the focus now, and again when the window regains activation after a message.
     void MoveFocus(QWidget* target);
-    // From now on the window no longer shows what the last calculation read.
+    // Marks the last calculation stale whenever what it read changes in the window.
     void WatchInputs();
 
     AnalysisState state_;
