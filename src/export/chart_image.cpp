@@ -1,10 +1,10 @@
-#include "app/chart_image.h"
+#include "export/chart_image.h"
 
 #include <QPainter>
 #include <QSvgGenerator>
 
-#include "app/atomic_file.h"
 #include "chart/chart_view.h"
+#include "export/atomic_file.h"
 
 namespace kurvo {
 
