@@ -116,8 +116,8 @@ int WriteReport(const QCommandLineParser& parser, const Options& options) {
     if (files.size() != 2) {
         return UsageError(QStringLiteral("--report потребує ФАЙЛ і ЗВІТ.pdf"));
     }
-    const std::string message =
-        WriteReportFile(Native(files[0]), IdentificationFor(parser, options, files[0]), files[1]);
+    const std::string message = WriteReportFile(
+        Native(files[0]), IdentificationFor(parser, options, files[0]), Native(files[1]));
     if (!message.empty()) {
         Print(stderr, "kurvograf: " + files[0].toStdString() + ": " + message + '\n');
         return kExitFileNotCalculated;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "chart/chart_view.h"
-#include "export/atomic_file.h"
 #include "export/chart_image.h"
+#include "export/rendered_file.h"
 
 namespace kurvo {
 namespace {
@@ -146,17 +146,21 @@ bool PaintReport(QPdfWriter& pdf, const ResultSheet& sheet, ChartView& chart, co
 
 }  // namespace
 
-void WriteReportPdf(const QString& path, const ResultSheet& sheet, ChartView& chart,
-                    const QDate& date) {
-    WriteFileAtomically(path, [&](QIODevice& file) {
-        QPdfWriter pdf(&file);
-        pdf.setTitle(QStringLiteral("Kurvograf: ") + QString::fromStdString(sheet.identification));
-        pdf.setCreator(QStringLiteral("Kurvograf"));
-        pdf.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        pdf.setResolution(kPointsPerInch);
-        return PaintReport(pdf, sheet, chart, date);
-    });
+void WriteReportPdf(const std::string& fileName, const ResultSheet& sheet, ChartView& chart,
+                    const QDate& date, std::optional<FileIdentity> input) {
+    WriteRenderedFile(
+        fileName,
+        [&](QIODevice& file) {
+            QPdfWriter pdf(&file);
+            pdf.setTitle(QStringLiteral("Kurvograf: ") +
+                         QString::fromStdString(sheet.identification));
+            pdf.setCreator(QStringLiteral("Kurvograf"));
+            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(0, 0, 0, 0)));
+            pdf.setResolution(kPointsPerInch);
+            return PaintReport(pdf, sheet, chart, date);
+        },
+        input);
 }
 
 }  // namespace kurvo

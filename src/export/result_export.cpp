@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QDate>
+#include <QFile>
 #include <QGuiApplication>
 
 #include "export/chart_image.h"
@@ -26,7 +27,9 @@ void ResultExport::CopyChart() {
 void ResultExport::SaveChart() {
     const std::optional<QString> path = dialogs_.ChooseChartFile();
     if (path) {
-        RunCommand(window_, [this, &path] { SaveChartImage(chart_, *path); });
+        RunCommand(window_, [this, &path] {
+            SaveChartImage(chart_, QFile::encodeName(*path).toStdString());
+        });
     }
 }
 
@@ -43,7 +46,8 @@ void ResultExport::SaveReport() {
     const std::optional<QString> path = dialogs_.ChooseReportFile();
     if (path) {
         RunCommand(window_, [this, &path] {
-            WriteReportPdf(*path, sheet_(), chart_, QDate::currentDate());
+            WriteReportPdf(QFile::encodeName(*path).toStdString(), sheet_(), chart_,
+                           QDate::currentDate());
         });
     }
 }
