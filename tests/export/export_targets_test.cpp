@@ -18,6 +18,7 @@
 #include "export/report_pdf.h"
 #include "io/acting_user.h"
 #include "io/child_process.h"
+#include "io/failure_text.h"
 #include "io/file_failure.h"
 #include "io/file_size_limit.h"
 #include "io/temporary_files.h"
@@ -25,6 +26,7 @@
 namespace kurvo {
 namespace {
 
+using testing::FailureText;
 using testing::TemporaryFiles;
 
 struct Export {
@@ -50,15 +52,6 @@ struct stat Stat(const std::string& path) {
     struct stat seen {};
     EXPECT_EQ(::stat(path.c_str(), &seen), 0) << path;
     return seen;
-}
-
-std::string FailureText(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const CommandFailure& failure) {
-        return failure.what();
-    }
-    return "no failure";
 }
 
 class ExportTargetsTest : public ::testing::Test {

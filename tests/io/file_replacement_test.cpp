@@ -18,6 +18,7 @@
 
 #include "core/floating_point_error.h"
 #include "io/child_process.h"
+#include "io/failure_text.h"
 #include "io/file_failure.h"
 #include "io/file_size_limit.h"
 #include "io/temporary_files.h"
@@ -27,18 +28,10 @@ namespace {
 
 using Names = std::vector<std::string>;
 using testing::ChildEnd;
+using testing::FailureText;
 using testing::FileSizeLimit;
 using testing::RunInChild;
 using testing::TemporaryFiles;
-
-std::string FailureText(const auto& action) {
-    try {
-        action();
-    } catch (const CommandFailure& failure) {
-        return failure.what();
-    }
-    return "no failure";
-}
 
 struct stat Stat(const std::string& path) {
     struct stat seen {};

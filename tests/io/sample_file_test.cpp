@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/floating_point_error.h"
+#include "io/failure_text.h"
 #include "io/file_failure.h"
 #include "io/file_size_limit.h"
 #include "io/sample_file.h"
@@ -22,17 +23,9 @@ namespace kurvo {
 namespace {
 
 using Lines = std::vector<std::string>;
+using testing::FailureText;
 using testing::FileSizeLimit;
 using testing::TemporaryFiles;
-
-std::string FailureText(const auto& action) {
-    try {
-        action();
-    } catch (const CommandFailure& failure) {
-        return failure.what();
-    }
-    return "no failure";
-}
 
 TEST(ReadSampleLinesTest, ReadsDecodedLines) {
     TemporaryFiles files;
