@@ -131,7 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ? target == Target::Fifo || Read(sample) == kurvo::JoinLines(lines)
         : target == Target::DanglingLink ? ::access(sample.c_str(), F_OK) != 0
                                          : Read(sample) == old;
-    if (!sameKind || !linkKept || !contentRight || after != before) {
+    // Nobody reads the FIFO: a write that claims success lost the bytes.
+    const bool fifoRefused = target != Target::Fifo || !written;
+    if (!sameKind || !linkKept || !contentRight || !fifoRefused || after != before) {
         std::abort();
     }
     return 0;

@@ -42,9 +42,9 @@ const Export kExports[] = {
      [](ChartView& chart, const std::string& file) { SaveChartImage(chart, file); }},
     {"report.pdf", "%PDF",
      [](ChartView& chart, const std::string& file) {
-         ResultSheet sheet;
-         sheet.identification = "Іваненко";
-         WriteReportPdf(file, sheet, chart, QDate(2026, 12, 16));
+         CalculationRecord record;
+         record.identification = "Іваненко";
+         WriteReportPdf(file, record, chart, QDate(2026, 12, 16));
      }},
 };
 
