@@ -9,7 +9,7 @@
 
 #include "core/analysis_state.h"
 #include "core/analysis_window.h"
-#include "core/result_sheet.h"
+#include "core/last_calculation.h"
 #include "io/clear_window.h"
 #include "io/dialogs/sample_file_dialogs.h"
 #include "io/entry_window.h"
@@ -44,8 +44,9 @@ class MainForm : public QMainWindow, public AnalysisWindow, public EntryWindow, 
     MessageWindow* Form3() const { return form3_; }
 
     const AnalysisState& State() const { return state_; }
-    // The results as the fields and the test panel show them, for copying and reporting.
-    ResultSheet Results() const;
+    // The last Calculate command's record, and whether the window still shows its sample: what
+    // the exports render.
+    const LastCalculation& Calculation() const { return calculation_; }
     // Loads a sample file as "Завантажити" does once the user chose it.
     void LoadSampleFile(const std::string& fileName);
 
@@ -108,6 +109,8 @@ class MainForm : public QMainWindow, public AnalysisWindow, public EntryWindow, 
 
     // Moves the focus now, and again when the window regains activation after a message.
     void MoveFocus(QWidget* target);
+    // Marks the last calculation stale whenever what it read changes in the window.
+    void WatchInputs();
 
     AnalysisState state_;
     QLineEdit* labeledEdit1_ = nullptr;
@@ -120,7 +123,7 @@ class MainForm : public QMainWindow, public AnalysisWindow, public EntryWindow, 
     ResultPanels panels_;
     std::unique_ptr<SampleFileDialogs> ownDialogs_;
     FileDialogs* dialogs_;
-    PaintedVerdict paintedVerdict_;
+    LastCalculation calculation_;
     std::unique_ptr<ExportFileDialogs> exportDialogs_;
     std::unique_ptr<ResultExport> resultExport_;
     SampleHistory history_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart/chart_view.h"
+#include "core/result_rows.h"
 #include "export/atomic_file.h"
 #include "export/chart_image.h"
 
@@ -77,7 +78,6 @@ class PageWriter {
         const qreal cellWidth = (kPageWidth - headWidth) / kSampleColumns;
         painter_.setFont(ReportFont(8));
         const QFontMetricsF metrics(painter_.font());
-        painter_.setPen(Qt::gray);
         for (std::size_t i = 0; i < values.size(); i += kSampleColumns) {
             painter_.setPen(Qt::darkGray);
             painter_.drawText(QRectF(kMargin, y_, headWidth - 4, kRowHeight),
@@ -100,15 +100,15 @@ class PageWriter {
     qreal y_ = kMargin;
 };
 
-bool PaintReport(QPdfWriter& pdf, const ResultSheet& sheet, ChartView& chart, const QDate& date) {
+bool PaintReport(QPdfWriter& pdf, const CalculationRecord& record, ChartView& chart,
+                 const QDate& date) {
     QPainter painter;
     if (!painter.begin(&pdf)) {
         return false;
     }
-    const std::vector<ResultRow> rows = ResultRows(sheet);
-    // identification, n and the 13 parameters | α, f, X², X²α, relation | verdict sentence
-    const std::vector<ResultRow> parameters(rows.begin() + 1, rows.begin() + 15);
-    const std::vector<ResultRow> test(rows.begin() + 15, rows.end() - 1);
+    const std::vector<ResultRow> rows = ResultRows(record);
+    const ResultRow identification = RowsOf(rows, ResultGroup::Identification).front();
+    const ResultRow verdict = RowsOf(rows, ResultGroup::Verdict).front();
 
     PageWriter page(painter);
     page.Line(QStringLiteral("Статистична обробка результатів вимірювань"), ReportFont(15, true),
@@ -117,26 +117,26 @@ bool PaintReport(QPdfWriter& pdf, const ResultSheet& sheet, ChartView& chart, co
                              "критерієм Пірсона"),
               ReportFont(10), 16);
     page.Skip(6);
-    page.Line(Text(rows.front().label) + QStringLiteral(": ") + Text(rows.front().value),
+    page.Line(Text(identification.label) + QStringLiteral(": ") + Text(identification.value),
               ReportFont(10), 15);
     page.Line(QStringLiteral("Дата: ") + date.toString(QStringLiteral("dd.MM.yyyy")),
               ReportFont(10), 15);
     page.Skip(8);
-    page.Line(QStringLiteral("Вибірка, мм (n = %1)").arg(sheet.sampleTexts.size()),
-              ReportFont(10, true), 16);
-    page.SampleTable(sheet.sampleTexts);
+    page.Line(QStringLiteral("Вибірка, мм (n = %1)").arg(record.sampleSize), ReportFont(10, true),
+              16);
+    page.SampleTable(record.sampleTexts);
     page.Skip(10);
 
     const qreal top = page.Y();
     page.Line(QStringLiteral("Параметри розподілу"), ReportFont(10, true), 16);
-    const qreal left = page.Rows(parameters, kMargin, 120, 110);
+    const qreal left = page.Rows(RowsOf(rows, ResultGroup::Parameters), kMargin, 120, 110);
     painter.setFont(ReportFont(10, true));
     const qreal testX = kMargin + kPageWidth / 2 + 20;
     painter.drawText(QRectF(testX, top, 230, 16), Qt::AlignVCenter,
                      QStringLiteral("Критерій Пірсона"));
-    page.Rows(test, testX, 120, 110);
+    page.Rows(RowsOf(rows, ResultGroup::Test), testX, 120, 110);
     page.Skip(left + 8);
-    page.Wrapped(Text(rows.back().value), ReportFont(10, true));
+    page.Wrapped(Text(verdict.value), ReportFont(10, true));
     page.Skip(10);
 
     const qreal chartHeight = kPageWidth * chart.viewport()->height() / chart.viewport()->width();
@@ -146,16 +146,16 @@ bool PaintReport(QPdfWriter& pdf, const ResultSheet& sheet, ChartView& chart, co
 
 }  // namespace
 
-void WriteReportPdf(const QString& path, const ResultSheet& sheet, ChartView& chart,
+void WriteReportPdf(const QString& path, const CalculationRecord& record, ChartView& chart,
                     const QDate& date) {
     WriteFileAtomically(path, [&](QIODevice& file) {
         QPdfWriter pdf(&file);
-        pdf.setTitle(QStringLiteral("Kurvograf: ") + QString::fromStdString(sheet.identification));
+        pdf.setTitle(QStringLiteral("Kurvograf: ") + QString::fromStdString(record.identification));
         pdf.setCreator(QStringLiteral("Kurvograf"));
         pdf.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         pdf.setResolution(kPointsPerInch);
-        return PaintReport(pdf, sheet, chart, date);
+        return PaintReport(pdf, record, chart, date);
     });
 }
 

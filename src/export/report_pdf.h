@@ -4,15 +4,16 @@
 #include <QDate>
 #include <QString>
 
-#include "core/result_sheet.h"
+#include "core/calculation_record.h"
 
 namespace kurvo {
 
 class ChartView;
 
-// Writes the report as a PDF file, whole or not at all; the chart is drawn as vector graphics.
-// Throws CommandFailure when the file cannot be written.
-void WriteReportPdf(const QString& path, const ResultSheet& sheet, ChartView& chart,
+// Writes the report of a completed calculation as a PDF file, whole or not at all; the chart,
+// which shows that calculation, is drawn as vector graphics. Throws CommandFailure when the
+// file cannot be written.
+void WriteReportPdf(const QString& path, const CalculationRecord& record, ChartView& chart,
                     const QDate& date);
 
 }  // namespace kurvo

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QGuiApplication>
 
+#include "core/result_rows.h"
 #include "export/chart_image.h"
 #include "export/export_dialogs.h"
 #include "export/report_pdf.h"
@@ -12,18 +13,23 @@
 namespace kurvo {
 
 ResultExport::ResultExport(QWidget* window, ChartView& chart, ExportDialogs& dialogs,
-                           std::function<ResultSheet()> sheet)
-    : window_(window), chart_(chart), dialogs_(dialogs), sheet_(std::move(sheet)) {}
+                           const LastCalculation& calculation)
+    : window_(window), chart_(chart), dialogs_(dialogs), calculation_(calculation) {}
 
-bool ResultExport::HasResults() const {
-    return sheet_().sampleSize > 0;
+QString ResultExport::Unavailability() const {
+    return QString::fromStdString(calculation_.Unavailability());
 }
 
 void ResultExport::CopyChart() {
-    QGuiApplication::clipboard()->setPixmap(ChartPixmap(chart_));
+    if (calculation_.Exportable() != nullptr) {
+        QGuiApplication::clipboard()->setPixmap(ChartPixmap(chart_));
+    }
 }
 
 void ResultExport::SaveChart() {
+    if (calculation_.Exportable() == nullptr) {
+        return;
+    }
     const std::optional<QString> path = dialogs_.ChooseChartFile();
     if (path) {
         RunCommand(window_, [this, &path] { SaveChartImage(chart_, *path); });
@@ -31,19 +37,20 @@ void ResultExport::SaveChart() {
 }
 
 void ResultExport::CopyResults() {
-    if (HasResults()) {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(ResultsText(sheet_())));
+    if (const CalculationRecord* record = calculation_.Exportable()) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(ResultsText(*record)));
     }
 }
 
 void ResultExport::SaveReport() {
-    if (!HasResults()) {
+    const CalculationRecord* record = calculation_.Exportable();
+    if (record == nullptr) {
         return;
     }
     const std::optional<QString> path = dialogs_.ChooseReportFile();
     if (path) {
-        RunCommand(window_, [this, &path] {
-            WriteReportPdf(*path, sheet_(), chart_, QDate::currentDate());
+        RunCommand(window_, [this, &path, record] {
+            WriteReportPdf(*path, *record, chart_, QDate::currentDate());
         });
     }
 }

@@ -55,6 +55,15 @@ void Install(QWidget& widget, ExportActions& actions,
         &widget, [&actions, createMenu](QWidget* parent) { return createMenu(parent, actions); }));
 }
 
+// Greys the menu's commands, each with the reason as its tool tip, when there is one.
+void ShowAvailability(QMenu& menu, const QString& unavailability) {
+    menu.setToolTipsVisible(true);
+    for (QAction* action : menu.actions()) {
+        action->setEnabled(unavailability.isEmpty());
+        action->setToolTip(unavailability);
+    }
+}
+
 }  // namespace
 
 QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions) {
@@ -62,6 +71,7 @@ QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions) {
     menu->setObjectName(QStringLiteral("ChartMenu"));
     menu->addAction(QStringLiteral("Копіювати графік"), [&actions] { actions.CopyChart(); });
     menu->addAction(QStringLiteral("Зберегти графік…"), [&actions] { actions.SaveChart(); });
+    ShowAvailability(*menu, actions.Unavailability());
     return menu;
 }
 
@@ -71,11 +81,8 @@ QMenu* CreateResultsMenu(QWidget* parent, ExportActions& actions) {
     QAction* copy = menu->addAction(QStringLiteral("Копіювати результати"),
                                     [&actions] { actions.CopyResults(); });
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    QAction* report =
-        menu->addAction(QStringLiteral("Зберегти звіт…"), [&actions] { actions.SaveReport(); });
-    const bool enabled = actions.HasResults();
-    copy->setEnabled(enabled);
-    report->setEnabled(enabled);
+    menu->addAction(QStringLiteral("Зберегти звіт…"), [&actions] { actions.SaveReport(); });
+    ShowAvailability(*menu, actions.Unavailability());
     return menu;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The context menus that take the results out of the window: the chart's and the panels'.
 
+#include <QString>
+
 class QMenu;
 class QWidget;
 
@@ -11,17 +13,19 @@ class ExportActions {
   public:
     virtual ~ExportActions() = default;
 
-    // False while there are no results to copy or report.
-    virtual bool HasResults() const = 0;
+    // Why the commands cannot run now (no completed calculation of the sample in view), or
+    // empty when they can.
+    virtual QString Unavailability() const = 0;
     virtual void CopyChart() = 0;
     virtual void SaveChart() = 0;
     virtual void CopyResults() = 0;
     virtual void SaveReport() = 0;
 };
 
-// "Копіювати графік", "Зберегти графік…".
+// "Копіювати графік", "Зберегти графік…"; while the commands cannot run they are greyed and
+// their tool tip says why.
 QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions);
-// "Копіювати результати", "Зберегти звіт…"; both disabled while there are no results.
+// "Копіювати результати", "Зберегти звіт…", greyed in the same way.
 QMenu* CreateResultsMenu(QWidget* parent, ExportActions& actions);
 
 // Shows the chart's menu on a right click on `chart` or on its viewport, and on the Menu key
