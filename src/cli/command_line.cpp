@@ -2,19 +2,25 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QTranslator>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "cli/argument_bytes.h"
+#include "cli/command_line_help.h"
 #include "cli/file_calculation.h"
 #include "cli/output_formats.h"
 #include "cli/report_command.h"
+#include "cli/usage_problem.h"
 #include "core/decimal_separator.h"
+#include "core/visible_text.h"
 #include "ui/locale_decimal_separator.h"
 
 namespace kurvo {
@@ -29,7 +35,31 @@ constexpr const char* kWindowlessOptions[] = {
     "--results", "--report", "--format",   "--identification", "--help",
     "-h",        "-?",       "--help-all", "--version",        "-v"};
 
+// Qt's own options for the window, with their values (one argument each) and without.
+constexpr std::string_view kQtValueOptions[] = {"-platform",
+                                                "-platformpluginpath",
+                                                "-platformtheme",
+                                                "-plugin",
+                                                "-qwindowgeometry",
+                                                "-qwindowicon",
+                                                "-qwindowtitle",
+                                                "-session",
+                                                "-display",
+                                                "-geometry",
+                                                "-title",
+                                                "-icon",
+                                                "-name",
+                                                "-style",
+                                                "-stylesheet"};
+constexpr std::string_view kQtFlags[] = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
+
 struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Показати цю довідку й вийти.")};
+    // What Qt programs offer besides --help; this one has no further options to show.
+    QCommandLineOption helpAll{QStringLiteral("help-all"), QStringLiteral("Те саме, що --help.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Показати версію та ліцензію й вийти.")};
     QCommandLineOption results{QStringLiteral("results"),
                                QStringLiteral("Розрахувати кожен ФАЙЛ і вивести результати, "
                                               "не відкриваючи вікна.")};
@@ -37,28 +67,23 @@ struct Options {
                               QStringLiteral("Розрахувати ФАЙЛ і записати звіт у ЗВІТ.pdf, не "
                                              "відкриваючи вікна.")};
     QCommandLineOption format{QStringLiteral("format"),
-                              QStringLiteral("Вигляд результатів: text (типово), tsv або json."),
-                              QStringLiteral("вигляд"), QStringLiteral("text")};
+                              QStringLiteral("Вигляд результатів: %1.")
+                                  .arg(QString::fromStdString(OutputFormatNames(" (типово)"))),
+                              QStringLiteral("вигляд"),
+                              QString::fromUtf8(OutputFormats().front().name)};
     QCommandLineOption identification{
         QStringLiteral("identification"),
         QStringLiteral("Ідентифікаційні дані для розрахунку (типово: ім'я файлу)."),
         QStringLiteral("текст")};
+
+    Options() { helpAll.setFlags(QCommandLineOption::HiddenFromHelp); }
+    QList<QCommandLineOption> All() const {
+        return {help, helpAll, version, results, report, format, identification};
+    }
 };
 
 void SetUp(QCommandLineParser& parser, const Options& options) {
-    parser.setApplicationDescription(QStringLiteral(
-        "Статистична обробка результатів вимірювань: групування вибірки, параметри "
-        "розподілу,\nнормальний закон і перевірка за критерієм Пірсона (α = 0,05).\n"
-        "Без параметрів відкриває вікно; з ФАЙЛОМ відкриває вікно з завантаженою вибіркою."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(options.results);
-    parser.addOption(options.report);
-    parser.addOption(options.format);
-    parser.addOption(options.identification);
-    parser.addPositionalArgument(QStringLiteral("ФАЙЛ"),
-                                 QStringLiteral("Файл вибірки (одне значення в рядку)."),
-                                 QStringLiteral("[ФАЙЛ...]"));
+    parser.addOptions(options.All());
 }
 
 void Print(std::FILE* stream, const std::string& text) {
@@ -67,29 +92,24 @@ void Print(std::FILE* stream, const std::string& text) {
 }
 
 int UsageError(const QString& message) {
-    Print(stderr, "kurvograf: " + message.toStdString() + "\nДокладніше: kurvograf --help\n");
+    // The message may quote what the user typed.
+    Print(stderr,
+          "kurvograf: " + VisibleText(ArgumentBytes(message)) + "\nДокладніше: kurvograf --help\n");
     return kExitUsage;
-}
-
-std::string Native(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
 }
 
 std::string IdentificationFor(const QCommandLineParser& parser, const Options& options,
                               const QString& file) {
-    return parser.isSet(options.identification) ? parser.value(options.identification).toStdString()
-                                                : QFileInfo(file).fileName().toStdString();
+    return ArgumentBytes(parser.isSet(options.identification) ? parser.value(options.identification)
+                                                              : QFileInfo(file).fileName());
 }
 
 int PrintResults(const QCommandLineParser& parser, const Options& options) {
     const QString format = parser.value(options.format);
-    std::string (*const formatter)(const std::vector<FileCalculation>&) =
-        format == QLatin1String("text")   ? &CalculationsAsText
-        : format == QLatin1String("tsv")  ? &CalculationsAsTsv
-        : format == QLatin1String("json") ? &CalculationsAsJson
-                                          : nullptr;
+    const OutputFormat* formatter = FindOutputFormat(format.toStdString());
     if (formatter == nullptr) {
-        return UsageError(QStringLiteral("невідомий вигляд «%1»: text, tsv або json").arg(format));
+        return UsageError(QStringLiteral("невідомий вигляд «%1»: %2")
+                              .arg(format, QString::fromStdString(OutputFormatNames())));
     }
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
@@ -99,15 +119,16 @@ int PrintResults(const QCommandLineParser& parser, const Options& options) {
     int status = kExitDone;
     for (const QString& file : files) {
         FileCalculation calculation =
-            CalculateSampleFile(Native(file), IdentificationFor(parser, options, file));
-        calculation.file = file.toStdString();
+            CalculateSampleFile(ArgumentBytes(file), IdentificationFor(parser, options, file));
+        calculation.file = ArgumentBytes(file);
         if (calculation.status != FileStatus::Calculated) {
             status = kExitFileNotCalculated;
-            Print(stderr, "kurvograf: " + calculation.file + ": " + calculation.message + '\n');
+            Print(stderr, "kurvograf: " + VisibleText(calculation.file) + ": " +
+                              VisibleText(calculation.message) + '\n');
         }
         calculations.push_back(std::move(calculation));
     }
-    Print(stdout, formatter(calculations));
+    Print(stdout, formatter->render(calculations));
     return status;
 }
 
@@ -117,38 +138,29 @@ int WriteReport(const QCommandLineParser& parser, const Options& options) {
         return UsageError(QStringLiteral("--report потребує ФАЙЛ і ЗВІТ.pdf"));
     }
     const std::string message =
-        WriteReportFile(Native(files[0]), IdentificationFor(parser, options, files[0]), files[1]);
+        WriteReportFile(ArgumentBytes(files[0]), IdentificationFor(parser, options, files[0]),
+                        ArgumentBytes(files[1]));
     if (!message.empty()) {
-        Print(stderr, "kurvograf: " + files[0].toStdString() + ": " + message + '\n');
+        Print(stderr, "kurvograf: " + VisibleText(ArgumentBytes(files[0])) + ": " +
+                          VisibleText(message) + '\n');
         return kExitFileNotCalculated;
     }
     return kExitDone;
 }
 
-// The parser's own headings ("Usage:", "Options:") in Ukrainian.
-void InstallQtTranslations(QTranslator& translator) {
-    if (translator.load(QStringLiteral("qtbase_uk"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&translator);
-    }
-}
-
-int Run() {
-    QCoreApplication::setApplicationVersion(QStringLiteral(KURVO_VERSION));
+int Run(const QStringList& arguments) {
     Options options;
     QCommandLineParser parser;
     SetUp(parser, options);
-    if (!parser.parse(QCoreApplication::arguments())) {
-        return UsageError(parser.errorText());
+    if (!parser.parse(arguments)) {
+        return UsageError(UsageProblem(arguments, options.All(), parser.errorText()));
     }
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
-        QTranslator translator;
-        InstallQtTranslations(translator);
-        Print(stdout, parser.helpText().toStdString());
+    if (parser.isSet(options.help) || parser.isSet(options.helpAll)) {
+        Print(stdout, HelpText(options.All()).toStdString());
         return kExitDone;
     }
-    if (parser.isSet(QStringLiteral("version"))) {
-        Print(stdout, "kurvograf " KURVO_VERSION "\n");
+    if (parser.isSet(options.version)) {
+        Print(stdout, VersionText(QStringLiteral(KURVO_VERSION)).toStdString());
         return kExitDone;
     }
     SetDecimalSeparatorSource(&LocaleDecimalSeparator);
@@ -209,11 +221,40 @@ int RunWindowless(int argc, char** argv) {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
+        // Qt wants a private runtime folder and, without one, warns and makes one in /tmp that
+        // outlives the run: this run gets its own, removed at its end.
+        std::optional<QTemporaryDir> runtime;
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            runtime.emplace(QDir::tempPath() + QStringLiteral("/kurvograf-runtime-XXXXXX"));
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+        }
         QApplication app(argc, argv);
-        return Run();
+        return Run(ArgumentTexts(argc, argv));
     }
     QCoreApplication app(argc, argv);
-    return Run();
+    return Run(ArgumentTexts(argc, argv));
+}
+
+bool CheckWindowArguments(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        // The window's platform takes its own options first; WindowSampleFile checks the rest.
+        return true;
+    }
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const bool qtOption = std::find(std::begin(kQtValueOptions), std::end(kQtValueOptions),
+                                        argument) != std::end(kQtValueOptions);
+        if (qtOption) {
+            ++i;
+        } else if (std::find(std::begin(kQtFlags), std::end(kQtFlags), argument) ==
+                       std::end(kQtFlags) &&
+                   !argument.starts_with("-qmljsdebugger=")) {
+            arguments.append(ArgumentText(argument));
+        }
+    }
+    return WindowSampleFile(arguments).has_value();
 }
 
 std::optional<QString> WindowSampleFile(const QStringList& arguments) {
@@ -221,7 +262,7 @@ std::optional<QString> WindowSampleFile(const QStringList& arguments) {
     QCommandLineParser parser;
     SetUp(parser, options);
     if (!parser.parse(arguments)) {
-        UsageError(parser.errorText());
+        UsageError(UsageProblem(arguments, options.All(), parser.errorText()));
         return std::nullopt;
     }
     const QStringList files = parser.positionalArguments();

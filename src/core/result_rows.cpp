@@ -86,7 +86,7 @@ std::string ResultsText(const CalculationRecord& record) {
 
 std::string OneCellText(std::string text) {
     for (char& c : text) {
-        if (c == '\t' || c == '\r' || c == '\n') {
+        if (static_cast<unsigned char>(c) < 0x20) {
             c = ' ';
         }
     }

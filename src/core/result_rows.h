@@ -31,7 +31,8 @@ std::vector<ResultRow> RowsOf(const std::vector<ResultRow>& rows, ResultGroup gr
 // "label<TAB>value" lines, each ended by a line feed: two columns when pasted into a spreadsheet.
 std::string ResultsText(const CalculationRecord& record);
 
-// The text with each tab, carriage return and line feed made a space, so it stays one cell.
+// The text with every control character (tab, line breaks and the rest below U+0020) made a
+// space, so it stays one cell of one row wherever tab-separated text is read.
 std::string OneCellText(std::string text);
 
 }  // namespace kurvo

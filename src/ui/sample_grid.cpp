@@ -1,5 +1,6 @@
 #include "ui/sample_grid.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -10,8 +11,10 @@
 #include <QStyledItemDelegate>
 
 #include "core/decimal_separator.h"
+#include "ui/layered_undo.h"
 #include "ui/sample_cell_validator.h"
 #include "ui/sample_key_filter.h"
+#include "ui/separator_hint.h"
 #include "ui/typed_character.h"
 
 namespace kurvo {
@@ -54,6 +57,17 @@ class FixedColumnDelegate : public QStyledItemDelegate {
         }
     }
 };
+
+bool IsEditingShortcut(const QKeyEvent& key) {
+    for (const QKeySequence::StandardKey shortcut :
+         {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Copy, QKeySequence::Cut,
+          QKeySequence::SelectAll}) {
+        if (key.matches(shortcut)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void SetUpSections(QHeaderView* header, int size) {
     header->hide();
@@ -197,6 +211,23 @@ void SampleGrid::SetScrollBars(ScrollBars setting) {
                                                              : Qt::ScrollBarAlwaysOff);
 }
 
+void SampleGrid::AttachUndo(QAction& undo, QAction& redo) {
+    LayeredUndo::Install(*editor_, undo, redo, [this] { emit PasteRequested(); });
+}
+
+void SampleGrid::InsertIntoCell(const QString& text) {
+    editor_->insert(text);
+}
+
+void SampleGrid::contextMenuEvent(QContextMenuEvent* event) {
+    // A right click has made the cell under it current: its editor's menu serves the grid.
+    if (editor_->isVisible()) {
+        QContextMenuEvent forwarded(event->reason(), editor_->mapFromGlobal(event->globalPos()),
+                                    event->globalPos(), event->modifiers());
+        QCoreApplication::sendEvent(editor_, &forwarded);
+    }
+}
+
 bool SampleGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -204,16 +235,25 @@ bool SampleGrid::eventFilter(QObject* watched, QEvent* event) {
             LeaveGrid(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
             return true;
         }
+        if (IsEditingShortcut(*key)) {
+            // Undo, copy, cut and select all act on the editor as it has them; paste and the
+            // undo beyond the cell's own typing are taken over before this.
+            return QTableView::eventFilter(watched, event);
+        }
         const char separator = DecimalSeparator();
-        if (IsKeypadDecimalKey(*key) && key->text() != QLatin1Char(separator)) {
-            // The keypad's decimal key types the user's separator, whatever its layout gives.
+        const std::optional<char32_t> typed = TypedCharacter(*key);
+        const bool typesSeparator =
+            IsKeypadDecimalKey(*key) ||
+            (typed && SampleKeyCharacter(*typed, separator) == char32_t(separator));
+        if (typesSeparator && key->text() != QLatin1Char(separator)) {
+            // The keypad's decimal key, whatever its layout gives, and the other separator's
+            // key type the user's separator, under the same rules as its own key.
             QKeyEvent separatorKey(QEvent::KeyPress, Qt::Key(separator),
                                    key->modifiers() & ~Qt::KeypadModifier,
                                    QString(QLatin1Char(separator)));
             QCoreApplication::sendEvent(editor_, &separatorKey);
             return true;
         }
-        const std::optional<char32_t> typed = TypedCharacter(*key);
         if (typed && (TypedWithAlt(*key) ||
                       !SampleKeyAccepted(*typed, editor_->text().toStdString(), separator))) {
             return true;
@@ -236,6 +276,7 @@ void SampleGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
     editor_->setText(model_->Text(SampleGridModel::kValueColumn, current.row()));
     editor_->selectAll();
     editor_->setAccessibleName(QStringLiteral("Значення №%1").arg(current.row() + 1));
+    editor_->setAccessibleDescription(SeparatorHint(DecimalSeparator()));
     PlaceEditor();
     if (hasFocus() && !editor_->isHidden()) {
         editor_->setFocus(Qt::OtherFocusReason);

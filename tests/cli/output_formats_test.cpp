@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cli/output_formats.h"
 #include "core/verdict_text.h"
 
@@ -32,7 +34,7 @@ FileCalculation Refused() {
     return calculation;
 }
 
-TEST(SampleCheckTest, MessagesBecomeOneLine) {
+TEST(OutputFormatsTest, MessagesBecomeOneLine) {
     EXPECT_EQ(MessageLine("\r\n    Некоректна кількість значень у файлі!"),
               "Некоректна кількість значень у файлі!");
     EXPECT_EQ(MessageLine("Перевірте №3\r\nу файлі  або\r\nкомірку."),
@@ -40,13 +42,13 @@ TEST(SampleCheckTest, MessagesBecomeOneLine) {
     EXPECT_EQ(MessageLine(" \r\n "), "");
 }
 
-TEST(SampleCheckTest, VerdictSentenceReadsThePanelInOneLine) {
+TEST(OutputFormatsTest, VerdictSentenceReadsThePanelInOneLine) {
     EXPECT_EQ(VerdictSentence(Verdict::Accepted),
               "Отже, гіпотеза про відповідність порівнюваних розподілів приймається.");
     EXPECT_EQ(VerdictSentence(std::nullopt), "");
 }
 
-TEST(SampleCheckTest, TextAlignsTheValuesAndShowsTheMessageOfARefusedFile) {
+TEST(OutputFormatsTest, TextAlignsTheValuesAndShowsTheMessageOfARefusedFile) {
     const std::string text = CalculationsAsText({Calculated(), Refused()});
     // Labels padded to the widest ("Ідентифікаційні дані", 20 characters) plus two spaces,
     // whatever bytes their letters take; X̄'s combining bar takes no column.
@@ -73,7 +75,7 @@ TEST(SampleCheckTest, TextAlignsTheValuesAndShowsTheMessageOfARefusedFile) {
         << text;
 }
 
-TEST(SampleCheckTest, TsvHasAHeaderOfKeysAndOneLinePerFile) {
+TEST(OutputFormatsTest, TsvHasAHeaderOfKeysAndOneLinePerFile) {
     const std::string tsv = CalculationsAsTsv({Calculated(), Refused()});
     EXPECT_EQ(tsv,
               "file\tstatus\tmessage\tidentification\tsample_size\tx_min\tx_max\trange\t"
@@ -89,7 +91,7 @@ TEST(SampleCheckTest, TsvHasAHeaderOfKeysAndOneLinePerFile) {
               "\t\t\t\t\t\t\t\t\t\t\t\t\t0,05\t\t\t\t\t\t\t\t\n");
 }
 
-TEST(SampleCheckTest, JsonKeepsItsKeysForEveryFileAndEscapesTexts) {
+TEST(OutputFormatsTest, JsonKeepsItsKeysForEveryFileAndEscapesTexts) {
     FileCalculation control = Refused();
     control.record.identification = std::string("bell\a\r\n");
     const std::string json = CalculationsAsJson({Calculated(), control});
@@ -117,6 +119,45 @@ TEST(SampleCheckTest, JsonKeepsItsKeysForEveryFileAndEscapesTexts) {
               std::string::npos)
         << json;
     EXPECT_EQ(CalculationsAsJson({}), "[\n]\n");
+}
+
+TEST(OutputFormatsTest, ControlCharactersNeverBreakARowOrAJsonString) {
+    std::string controls;
+    for (char c = 1; c < 0x20; ++c) {
+        controls += c;
+    }
+    FileCalculation calculation = Calculated();
+    calculation.file = "a" + controls + "b.txt";
+    calculation.record.identification = controls;
+    FileCalculation failed = Refused();
+    failed.status = FileStatus::Failed;
+    failed.message = "Cannot open file \"" + controls + "\"";
+
+    // TSV: a header and one row per file, every row with the header's number of fields; each
+    // control character became a space.
+    const std::string tsv = CalculationsAsTsv({calculation, failed});
+    std::vector<std::string> rows;
+    for (std::size_t start = 0, end; start < tsv.size(); start = end + 1) {
+        end = tsv.find('\n', start);
+        rows.push_back(tsv.substr(start, end - start));
+    }
+    ASSERT_EQ(rows.size(), 3u) << tsv;
+    const auto fields = [](const std::string& row) {
+        return std::count(row.begin(), row.end(), '\t') + 1;
+    };
+    for (const std::string& row : rows) {
+        EXPECT_EQ(fields(row), fields(rows.front())) << row;
+        EXPECT_EQ(std::count(row.begin(), row.end(), '\r'), 0) << row;
+    }
+    EXPECT_EQ(rows[1].substr(0, 37), "a" + std::string(31, ' ') + "b.txt");
+
+    // JSON: no raw control character inside any string; only the line feeds between objects.
+    const std::string json = CalculationsAsJson({calculation, failed});
+    for (const char c : json) {
+        EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\n') << static_cast<int>(c);
+    }
+    EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 4);
+    EXPECT_NE(json.find("\"identification\": \"\\u0001\\u0002"), std::string::npos) << json;
 }
 
 }  // namespace

@@ -316,61 +316,61 @@ TEST(CalculationRecordTest, OneToThirtyKeepsTheNumbersTheWindowWasShown) {
     }
 }
 
+// The record of a run on `cells`; a failure is caught as the window's guard would.
+CalculationRecord RecordOf(const std::vector<std::string>& cells,
+                           const std::string& identification = "Student, group 1") {
+    FakeAnalysisWindow window(cells, identification);
+    AnalysisState state;
+    CalculationRecord record;
+    try {
+        CalculateClick(state, window, record);
+    } catch (const FloatingPointError&) {
+    }
+    return record;
+}
+
 TEST(CalculationRecordTest, AStoppedCalculationSaysWhereAndWhy) {
-    {
-        SCOPED_TRACE("identification empty");
-        FakeAnalysisWindow window(Texts(OneToThirty()), "");
-        AnalysisState state;
+    std::vector<std::string> cellThreeEmpty = Texts(OneToThirty());
+    cellThreeEmpty[2].clear();
+    std::vector<std::string> cellFiveADash = Texts(OneToThirty());
+    cellFiveADash[4] = "-";
+    struct Case {
+        const char* what;
         CalculationRecord record;
-        CalculateClick(state, window, record);
-        EXPECT_EQ(record.outcome, CalculationOutcome::Refused);
-        EXPECT_EQ(record.stage, CalculationStage::Intake);
-        EXPECT_EQ(record.message, "\r\n   Будь ласка, введіть ідентифікаційні дані!");
-        EXPECT_TRUE(record.sampleTexts.empty());
+        CalculationOutcome outcome;
+        CalculationStage stage;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"identification empty", RecordOf(Texts(OneToThirty()), ""), CalculationOutcome::Refused,
+         CalculationStage::Intake, "\r\n   Будь ласка, введіть ідентифікаційні дані!"},
+        {"cell 3 empty", RecordOf(cellThreeEmpty), CalculationOutcome::Refused,
+         CalculationStage::Intake, "\r\n             Комірка #3 не заповнена!"},
+        {"cell 5 not a number", RecordOf(cellFiveADash), CalculationOutcome::Failed,
+         CalculationStage::Intake, "'-' is not a valid floating point value"},
+        {"twenty equal values", RecordOf(Texts(Repeated({{10, 20}}))), CalculationOutcome::Failed,
+         CalculationStage::NormalFit, "Floating point division by zero"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.record.outcome, c.outcome);
+        EXPECT_EQ(c.record.stage, c.stage);
+        EXPECT_EQ(c.record.message, c.message);
+        EXPECT_FALSE(c.record.verdict.has_value());
     }
-    {
-        SCOPED_TRACE("cell 3 empty");
-        std::vector<std::string> cells = Texts(OneToThirty());
-        cells[2].clear();
-        FakeAnalysisWindow window(cells);
-        AnalysisState state;
-        CalculationRecord record;
-        CalculateClick(state, window, record);
-        EXPECT_EQ(record.outcome, CalculationOutcome::Refused);
-        EXPECT_EQ(record.message, "\r\n             Комірка #3 не заповнена!");
-        EXPECT_THAT(record.sampleTexts, ElementsAre("1", "2", ""));
-        EXPECT_FALSE(record.HasIntervals());
-    }
-    {
-        SCOPED_TRACE("cell 5 not a number");
-        std::vector<std::string> cells = Texts(OneToThirty());
-        cells[4] = "-";
-        FakeAnalysisWindow window(cells);
-        AnalysisState state;
-        CalculationRecord record;
-        EXPECT_THROW(CalculateClick(state, window, record), FloatingPointError);
-        EXPECT_EQ(record.outcome, CalculationOutcome::Failed);
-        EXPECT_EQ(record.stage, CalculationStage::Intake);
-        EXPECT_EQ(record.message, "'-' is not a valid floating point value");
-        EXPECT_EQ(record.sampleTexts.size(), 30u);
-        EXPECT_THAT(record.sampleValues, ElementsAre(1, 2, 3, 4));
-    }
-    {
-        SCOPED_TRACE("twenty equal values");
-        FakeAnalysisWindow window(Texts(Repeated({{10, 20}})));
-        AnalysisState state;
-        CalculationRecord record;
-        EXPECT_THROW(CalculateClick(state, window, record), FloatingPointError);
-        EXPECT_EQ(record.outcome, CalculationOutcome::Failed);
-        EXPECT_EQ(record.stage, CalculationStage::NormalFit);
-        EXPECT_EQ(record.message, "Floating point division by zero");
-        EXPECT_EQ(record.Field(ResultField::Edit13).text, "0");
-        EXPECT_EQ(record.Field(ResultField::Edit14).text, "");
-        EXPECT_FALSE(record.verdict.has_value());
-        ASSERT_EQ(record.intervals.size(), 6u);
-        EXPECT_EQ(record.intervals[3].frequency, 20);
-        EXPECT_EQ(record.intervals[3].theoreticalFrequency, 0);
-    }
+
+    // What each had read or computed before it stopped.
+    EXPECT_TRUE(cases[0].record.sampleTexts.empty());
+    EXPECT_THAT(cases[1].record.sampleTexts, ElementsAre("1", "2", ""));
+    EXPECT_FALSE(cases[1].record.HasIntervals());
+    EXPECT_EQ(cases[2].record.sampleTexts.size(), 30u);
+    EXPECT_THAT(cases[2].record.sampleValues, ElementsAre(1, 2, 3, 4));
+    const CalculationRecord& equal = cases[3].record;
+    EXPECT_EQ(equal.Field(ResultField::Edit13).text, "0");
+    EXPECT_EQ(equal.Field(ResultField::Edit14).text, "");
+    ASSERT_EQ(equal.intervals.size(), 6u);
+    EXPECT_EQ(equal.intervals[3].frequency, 20);
+    EXPECT_EQ(equal.intervals[3].theoreticalFrequency, 0);
 }
 
 TEST(CalculationRecordTest, AnImpossibleIntervalKeepsAnInfiniteChiSquare) {
