@@ -3,39 +3,16 @@
 #include "cli/working_formats.h"
 
 #include <charconv>
-#include <numeric>
 
 #include <gtest/gtest.h>
 
-#include "core/calculate_command.h"
-#include "core/fake_analysis_window.h"
-#include "core/floating_point_error.h"
-#include "core/number_rules.h"
+#include "core/calculated_record.h"
 
 namespace kurvo {
 namespace {
 
-CalculationRecord Calculated(const std::vector<double>& values) {
-    std::vector<std::string> texts;
-    for (double v : values) {
-        texts.push_back(FormatGeneral(v, ','));
-    }
-    testing::FakeAnalysisWindow window(texts);
-    AnalysisState state;
-    CalculationRecord record;
-    try {
-        CalculateClick(state, window, record);
-    } catch (const FloatingPointError&) {
-        // The record says where it stopped.
-    }
-    return record;
-}
-
-std::vector<double> OneToThirty() {
-    std::vector<double> values(30);
-    std::iota(values.begin(), values.end(), 1);
-    return values;
-}
+using testing::CalculatedRecord;
+using testing::CountingTo;
 
 // Every number in `json`, as written.
 std::vector<std::string> Numbers(const std::string& json) {
@@ -56,7 +33,7 @@ std::vector<std::string> Numbers(const std::string& json) {
 }
 
 TEST(WorkingFormatsTest, JsonGivesTheStoredDoublesAsShortestNumbers) {
-    const CalculationRecord record = Calculated(OneToThirty());
+    const CalculationRecord record = CalculatedRecord(CountingTo(30));
     const std::string members = WorkingJsonMembers(record);
     EXPECT_EQ(members.find(", \"p_value\": 0.0838"), 0u) << members;
     EXPECT_NE(members.find(", \"intervals\": [{\"lower\": 0, \"upper\": 5, \"midpoint\": 2.5, "
@@ -86,7 +63,7 @@ TEST(WorkingFormatsTest, JsonGivesTheStoredDoublesAsShortestNumbers) {
         EXPECT_EQ(text, std::string(shortest, end));
     }
 
-    const CalculationRecord stopped = Calculated(std::vector<double>(20, 10.0));
+    const CalculationRecord stopped = CalculatedRecord(std::vector<double>(20, 10.0));
     EXPECT_EQ(WorkingJsonMembers(stopped),
               ", \"p_value\": null, \"intervals\": null, \"raw_mean\": null, "
               "\"raw_standard_deviation\": null, \"skewness\": null, \"kurtosis\": null, "
@@ -95,7 +72,7 @@ TEST(WorkingFormatsTest, JsonGivesTheStoredDoublesAsShortestNumbers) {
 }
 
 TEST(WorkingFormatsTest, TextAlignsTheIntervalTableUnderTheResults) {
-    const std::string text = WorkingAsText(Calculated(OneToThirty()));
+    const std::string text = WorkingAsText(CalculatedRecord(CountingTo(30)));
     EXPECT_EQ(text,
               "  № Нижня межа Верхня межа   xj mj    Puj   uj  φ(uj)     Pj   m′j "
               "(mj − m′j)²/m′j\n"
@@ -116,7 +93,7 @@ TEST(WorkingFormatsTest, TextAlignsTheIntervalTableUnderTheResults) {
               "  p = P(χ² ≥ X²) при f = 3: 0,0838.\n"
               "  Теоретична частота m′j менша за 5 в інтервалах 1, 2, 6: наближення χ² тут "
               "неточне.\n");
-    EXPECT_EQ(WorkingAsText(Calculated(std::vector<double>(20, 10.0))), "");
+    EXPECT_EQ(WorkingAsText(CalculatedRecord(std::vector<double>(20, 10.0))), "");
 }
 
 }  // namespace

@@ -2,46 +2,21 @@
 
 #include "core/calculation_table.h"
 
-#include <numeric>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/calculate_command.h"
-#include "core/floating_point_error.h"
-#include "core/number_rules.h"
-#include "fake_analysis_window.h"
+#include "calculated_record.h"
 
 namespace kurvo {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::FakeAnalysisWindow;
 
-CalculationRecord Calculated(const std::vector<double>& values) {
-    std::vector<std::string> texts;
-    for (double v : values) {
-        texts.push_back(FormatGeneral(v, ','));
-    }
-    FakeAnalysisWindow window(texts);
-    AnalysisState state;
-    CalculationRecord record;
-    try {
-        CalculateClick(state, window, record);
-    } catch (const FloatingPointError&) {
-        // A stopped calculation: the record says where.
-    }
-    return record;
-}
-
-std::vector<double> OneToThirty() {
-    std::vector<double> values(30);
-    std::iota(values.begin(), values.end(), 1);
-    return values;
-}
+using testing::CalculatedRecord;
+using testing::CountingTo;
 
 TEST(CalculationTableTest, OneToThirtyShowsTheVeryNumbersOfTheCalculation) {
-    const CalculationRecord record = Calculated(OneToThirty());
+    const CalculationRecord record = CalculatedRecord(CountingTo(30));
     ASSERT_TRUE(record.Completed());
     const CalculationTable table = MakeCalculationTable(record, ',');
     using Row = CalculationTableRow;
@@ -74,8 +49,9 @@ TEST(CalculationTableTest, OneToThirtyShowsTheVeryNumbersOfTheCalculation) {
               "№\tНижня межа\tВерхня межа\txj\tmj\tPuj\tuj\tφ(uj)\tPj\tm′j\t(mj − m′j)²/m′j");
     EXPECT_NE(tsv.find("\n6\t25\t30\t27,5\t6\t0,2000\t1,37\t0,1561\t0,0918\t2,755\t3,823\n"),
               std::string::npos);
-    EXPECT_TRUE(tsv.ends_with("0,0838.\nТеоретична частота m′j менша за 5 в інтервалах 1, 2, 6: "
-                              "наближення χ² тут неточне.\n"));
+    EXPECT_TRUE(
+        tsv.ends_with("0,0838.\nТеоретична частота m′j менша за 5 в інтервалах 1, 2, 6: "
+                      "наближення χ² тут неточне.\n"));
 }
 
 TEST(CalculationTableTest, TheEdgeOfTheTableValueIsSaidInOneSentence) {
@@ -107,7 +83,7 @@ TEST(CalculationTableTest, TheEdgeOfTheTableValueIsSaidInOneSentence) {
 }
 
 TEST(CalculationTableTest, AStoppedCalculationHasNoTableAndNoNewFigures) {
-    const CalculationRecord record = Calculated(std::vector<double>(20, 10.0));
+    const CalculationRecord record = CalculatedRecord(std::vector<double>(20, 10.0));
     EXPECT_EQ(record.outcome, CalculationOutcome::Failed);
     EXPECT_TRUE(MakeCalculationTable(record, ',').rows.empty());
     EXPECT_TRUE(MakeCalculationTable(record, ',').notes.empty());
@@ -122,7 +98,7 @@ TEST(CalculationTableTest, AnIntervalTheLawGivesNoChanceRejectsWithPZero) {
         values.push_back(10 + (i % 7) / 10.0);
     }
     values.push_back(1000);  // one mistyped value, alone in the last interval
-    const CalculationRecord record = Calculated(values);
+    const CalculationRecord record = CalculatedRecord(values);
     ASSERT_TRUE(record.Completed());
     const CalculationTable table = MakeCalculationTable(record, ',');
     EXPECT_EQ(table.rows[6][10], "∞");
