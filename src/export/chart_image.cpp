@@ -4,7 +4,7 @@
 #include <QSvgGenerator>
 
 #include "chart/chart_view.h"
-#include "export/atomic_file.h"
+#include "export/rendered_file.h"
 
 namespace kurvo {
 
@@ -16,9 +16,9 @@ void RenderChart(ChartView& chart, QPainter& painter, const QRectF& target) {
     chart.render(&painter, target, chart.viewport()->rect());
 }
 
-void SaveChartImage(ChartView& chart, const QString& path) {
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        WriteFileAtomically(path, [&chart](QIODevice& file) {
+void SaveChartImage(ChartView& chart, const std::string& fileName) {
+    if (QString::fromStdString(fileName).endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        WriteRenderedFile(fileName, [&chart](QIODevice& file) {
             QSvgGenerator svg;
             svg.setOutputDevice(&file);
             svg.setSize(chart.viewport()->size());
@@ -34,7 +34,7 @@ void SaveChartImage(ChartView& chart, const QString& path) {
         return;
     }
     const QPixmap pixmap = ChartPixmap(chart);
-    WriteFileAtomically(path, [&pixmap](QIODevice& file) { return pixmap.save(&file, "PNG"); });
+    WriteRenderedFile(fileName, [&pixmap](QIODevice& file) { return pixmap.save(&file, "PNG"); });
 }
 
 }  // namespace kurvo

@@ -3,7 +3,7 @@
 
 #include <QPixmap>
 #include <QRectF>
-#include <QString>
+#include <string>
 
 class QPainter;
 
@@ -17,8 +17,8 @@ QPixmap ChartPixmap(ChartView& chart);
 // Draws the chart scaled into `target` as vector graphics where the painter's device keeps them.
 void RenderChart(ChartView& chart, QPainter& painter, const QRectF& target);
 
-// An SVG file when `path` ends in ".svg" (any case), otherwise a PNG file; written whole or
-// not at all. Throws CommandFailure when the file cannot be written.
-void SaveChartImage(ChartView& chart, const QString& path);
+// An SVG file when `fileName` ends in ".svg" (any case), otherwise a PNG file; written whole or
+// not at all, as WriteRenderedFile does. Throws CommandFailure when the file cannot be written.
+void SaveChartImage(ChartView& chart, const std::string& fileName);
 
 }  // namespace kurvo

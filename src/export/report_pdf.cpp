@@ -8,8 +8,8 @@
 
 #include "chart/chart_view.h"
 #include "core/result_rows.h"
-#include "export/atomic_file.h"
 #include "export/chart_image.h"
+#include "export/rendered_file.h"
 
 namespace kurvo {
 namespace {
@@ -146,17 +146,21 @@ bool PaintReport(QPdfWriter& pdf, const CalculationRecord& record, ChartView& ch
 
 }  // namespace
 
-void WriteReportPdf(const QString& path, const CalculationRecord& record, ChartView& chart,
-                    const QDate& date) {
-    WriteFileAtomically(path, [&](QIODevice& file) {
-        QPdfWriter pdf(&file);
-        pdf.setTitle(QStringLiteral("Kurvograf: ") + QString::fromStdString(record.identification));
-        pdf.setCreator(QStringLiteral("Kurvograf"));
-        pdf.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        pdf.setResolution(kPointsPerInch);
-        return PaintReport(pdf, record, chart, date);
-    });
+void WriteReportPdf(const std::string& fileName, const CalculationRecord& record, ChartView& chart,
+                    const QDate& date, std::optional<FileIdentity> input) {
+    WriteRenderedFile(
+        fileName,
+        [&](QIODevice& file) {
+            QPdfWriter pdf(&file);
+            pdf.setTitle(QStringLiteral("Kurvograf: ") +
+                         QString::fromStdString(record.identification));
+            pdf.setCreator(QStringLiteral("Kurvograf"));
+            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(0, 0, 0, 0)));
+            pdf.setResolution(kPointsPerInch);
+            return PaintReport(pdf, record, chart, date);
+        },
+        input);
 }
 
 }  // namespace kurvo

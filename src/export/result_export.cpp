@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QDate>
+#include <QFile>
 #include <QGuiApplication>
 
 #include "core/result_rows.h"
@@ -32,7 +33,9 @@ void ResultExport::SaveChart() {
     }
     const std::optional<QString> path = dialogs_.ChooseChartFile();
     if (path) {
-        RunCommand(window_, [this, &path] { SaveChartImage(chart_, *path); });
+        RunCommand(window_, [this, &path] {
+            SaveChartImage(chart_, QFile::encodeName(*path).toStdString());
+        });
     }
 }
 
@@ -50,7 +53,8 @@ void ResultExport::SaveReport() {
     const std::optional<QString> path = dialogs_.ChooseReportFile();
     if (path) {
         RunCommand(window_, [this, &path, record] {
-            WriteReportPdf(*path, *record, chart_, QDate::currentDate());
+            WriteReportPdf(QFile::encodeName(*path).toStdString(), *record, chart_,
+                           QDate::currentDate());
         });
     }
 }

@@ -15,6 +15,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# openbox keeps a cache in the home, the program its settings: both in the scratch folder.
+mkdir -p "$work/home" "$work/config"
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/home/.cache
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
@@ -29,8 +32,7 @@ done
 # Alt with a Cyrillic access key is only typed reliably with the Ukrainian layout alone.
 setxkbmap ua
 
-mkdir -p "$work/home" "$work/config"
-HOME=$work/home XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
 pids+=($!)
 main=$(xdotool search --sync --onlyvisible --name '^Kurvograf$' | head -n 1)
 
