@@ -1,9 +1,12 @@
 #include "app/chart_image.h"
 
+#include <QBuffer>
+#include <QChart>
 #include <QPainter>
 #include <QSvgGenerator>
 
 #include "app/atomic_file.h"
+#include "app/faithful_svg.h"
 #include "chart/chart_view.h"
 
 namespace kurvo {
@@ -16,20 +19,40 @@ void RenderChart(ChartView& chart, QPainter& painter, const QRectF& target) {
     chart.render(&painter, target, chart.viewport()->rect());
 }
 
+namespace {
+
+// The plotting area in the viewport's coordinates, where the picture's coordinates start.
+QRectF PlotArea(ChartView& chart) {
+    const QRectF inScene = chart.chart()->mapRectToScene(chart.chart()->plotArea());
+    return chart.viewportTransform().mapRect(inScene);
+}
+
+}  // namespace
+
+QByteArray ChartSvg(ChartView& chart) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(chart.viewport()->size());
+    svg.setViewBox(QRect(QPoint(0, 0), chart.viewport()->size()));
+    svg.setTitle(QStringLiteral("Kurvograf"));
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+        return {};
+    }
+    RenderChart(chart, painter, QRectF(svg.viewBox()));
+    if (!painter.end()) {
+        return {};
+    }
+    return FaithfulChartSvg(buffer.data(), PlotArea(chart));
+}
+
 void SaveChartImage(ChartView& chart, const QString& path) {
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        WriteFileAtomically(path, [&chart](QIODevice& file) {
-            QSvgGenerator svg;
-            svg.setOutputDevice(&file);
-            svg.setSize(chart.viewport()->size());
-            svg.setViewBox(QRect(QPoint(0, 0), chart.viewport()->size()));
-            svg.setTitle(QStringLiteral("Kurvograf"));
-            QPainter painter;
-            if (!painter.begin(&svg)) {
-                return false;
-            }
-            RenderChart(chart, painter, QRectF(svg.viewBox()));
-            return painter.end();
+        const QByteArray svg = ChartSvg(chart);
+        WriteFileAtomically(path, [&svg](QIODevice& file) {
+            return !svg.isEmpty() && file.write(svg) == svg.size();
         });
         return;
     }

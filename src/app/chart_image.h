@@ -1,6 +1,7 @@
 #pragma once
 // The chart as a picture: on the clipboard, in a PNG or SVG file, or drawn into a report.
 
+#include <QByteArray>
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
@@ -16,6 +17,10 @@ QPixmap ChartPixmap(ChartView& chart);
 
 // Draws the chart scaled into `target` as vector graphics where the painter's device keeps them.
 void RenderChart(ChartView& chart, QPainter& painter, const QRectF& target);
+
+// The chart as an SVG document that every viewer shows alike, 160 mm wide; empty when it could
+// not be made.
+QByteArray ChartSvg(ChartView& chart);
 
 // An SVG file when `path` ends in ".svg" (any case), otherwise a PNG file; written whole or
 // not at all. Throws CommandFailure when the file cannot be written.

@@ -66,8 +66,8 @@ ChartView::ChartView(QWidget* parent, std::function<QFont(int pixels)> fonts)
     setRenderHint(QPainter::Antialiasing);
     setRenderHint(QPainter::TextAntialiasing);
     setRubberBand(QChartView::NoRubberBand);
-    // Nothing in the chart answers keys: Tab passes it by.
-    setFocusPolicy(Qt::NoFocus);
+    // Focus by click and in its place in the tab order, so the keyboard reaches its menu.
+    setFocusPolicy(Qt::StrongFocus);
     // The marks are painted over the scene, so every repaint must redraw them whole.
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     SetUpChart();

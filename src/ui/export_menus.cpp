@@ -2,11 +2,60 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QShortcut>
 #include <functional>
 
 namespace kurvo {
 namespace {
+
+struct ExportCommand {
+    const char* objectName;
+    const char* text;
+    QKeyCombination key;
+    // Whether it waits for results (a copy or report of empty fields would say nothing).
+    bool needsResults;
+    void (ExportActions::*run)();
+};
+
+const ExportCommand kChartCommands[] = {
+    {"CopyChart", "Копіювати графік", Qt::CTRL | Qt::SHIFT | Qt::Key_G, false,
+     &ExportActions::CopyChart},
+    {"SaveChart", "Зберегти графік…", Qt::CTRL | Qt::Key_E, false, &ExportActions::SaveChart},
+};
+
+const ExportCommand kResultsCommands[] = {
+    {"CopyResults", "Копіювати результати", Qt::CTRL | Qt::SHIFT | Qt::Key_C, true,
+     &ExportActions::CopyResults},
+    {"SaveReport", "Зберегти звіт…", Qt::CTRL | Qt::Key_R, true, &ExportActions::SaveReport},
+};
+
+template <std::size_t N>
+void AddCommands(QMenu& menu, ExportActions& actions, const ExportCommand (&commands)[N]) {
+    const bool hasResults = actions.HasResults();
+    for (const ExportCommand& command : commands) {
+        QAction* action = menu.addAction(QString::fromUtf8(command.text),
+                                         [&actions, run = command.run] { (actions.*run)(); });
+        action->setObjectName(QString::fromLatin1(command.objectName));
+        // Shown beside the text; the window's own shortcut runs it while the menu is closed.
+        action->setShortcut(command.key);
+        action->setEnabled(hasResults || !command.needsResults);
+    }
+}
+
+template <std::size_t N>
+void AddShortcuts(QWidget& window, ExportActions& actions, const ExportCommand (&commands)[N]) {
+    for (const ExportCommand& command : commands) {
+        auto* shortcut = new QShortcut(command.key, &window);
+        shortcut->setObjectName(QString::fromLatin1(command.objectName) + QStringLiteral("Key"));
+        QObject::connect(shortcut, &QShortcut::activated, &window, [&actions, command] {
+            if (actions.HasResults() || !command.needsResults) {
+                (actions.*command.run)();
+            }
+        });
+    }
+}
 
 // Opens a freshly built menu where a context menu was asked for, by mouse or by keyboard.
 class ContextMenuFilter : public QObject {
@@ -60,23 +109,22 @@ void Install(QWidget& widget, ExportActions& actions,
 QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ChartMenu"));
-    menu->addAction(QStringLiteral("Копіювати графік"), [&actions] { actions.CopyChart(); });
-    menu->addAction(QStringLiteral("Зберегти графік…"), [&actions] { actions.SaveChart(); });
+    menu->setAccessibleName(QStringLiteral("Меню графіка"));
+    AddCommands(*menu, actions, kChartCommands);
     return menu;
 }
 
 QMenu* CreateResultsMenu(QWidget* parent, ExportActions& actions) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ResultsMenu"));
-    QAction* copy = menu->addAction(QStringLiteral("Копіювати результати"),
-                                    [&actions] { actions.CopyResults(); });
-    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    QAction* report =
-        menu->addAction(QStringLiteral("Зберегти звіт…"), [&actions] { actions.SaveReport(); });
-    const bool enabled = actions.HasResults();
-    copy->setEnabled(enabled);
-    report->setEnabled(enabled);
+    menu->setAccessibleName(QStringLiteral("Меню результатів"));
+    AddCommands(*menu, actions, kResultsCommands);
     return menu;
+}
+
+void AttachExportShortcuts(QWidget& window, ExportActions& actions) {
+    AddShortcuts(window, actions, kChartCommands);
+    AddShortcuts(window, actions, kResultsCommands);
 }
 
 void AttachChartMenu(QWidget& chart, QWidget* viewport, ExportActions& actions) {
@@ -88,6 +136,17 @@ void AttachChartMenu(QWidget& chart, QWidget* viewport, ExportActions& actions) 
 
 void AttachResultsMenu(QWidget& widget, ExportActions& actions) {
     Install(widget, actions, &CreateResultsMenu);
+}
+
+void AttachFieldMenu(QLineEdit& field, ExportActions& actions) {
+    field.installEventFilter(new ContextMenuFilter(&field, [&field, &actions](QWidget*) {
+        QMenu* menu = field.createStandardContextMenu();
+        menu->setObjectName(QStringLiteral("FieldMenu"));
+        menu->setAccessibleName(QStringLiteral("Меню поля"));
+        menu->addSeparator();
+        AddCommands(*menu, actions, kResultsCommands);
+        return menu;
+    }));
 }
 
 }  // namespace kurvo

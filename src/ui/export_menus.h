@@ -1,6 +1,8 @@
 #pragma once
-// The context menus that take the results out of the window: the chart's and the panels'.
+// The commands that take the results out of the window: the chart's and the panels' context
+// menus, the value fields' menus, and a shortcut for each command, shown in its menu.
 
+class QLineEdit;
 class QMenu;
 class QWidget;
 
@@ -19,10 +21,14 @@ class ExportActions {
     virtual void SaveReport() = 0;
 };
 
-// "Копіювати графік", "Зберегти графік…".
+// "Копіювати графік" (Ctrl+Shift+G), "Зберегти графік…" (Ctrl+E).
 QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions);
-// "Копіювати результати", "Зберегти звіт…"; both disabled while there are no results.
+// "Копіювати результати" (Ctrl+Shift+C), "Зберегти звіт…" (Ctrl+R); both disabled while there
+// are no results.
 QMenu* CreateResultsMenu(QWidget* parent, ExportActions& actions);
+
+// Every command of both menus on its shortcut, anywhere in `window`.
+void AttachExportShortcuts(QWidget& window, ExportActions& actions);
 
 // Shows the chart's menu on a right click on `chart` or on its viewport, and on the Menu key
 // (or Shift+F10) while the chart has the focus.
@@ -30,5 +36,8 @@ void AttachChartMenu(QWidget& chart, QWidget* viewport, ExportActions& actions);
 // Shows the results menu on a right click on `widget` (a panel, its caption or a tool-tip
 // carrier over it).
 void AttachResultsMenu(QWidget& widget, ExportActions& actions);
+// Shows a value field's own menu with the results commands after its items, on a right click
+// and on the Menu key (or Shift+F10) while the field has the focus.
+void AttachFieldMenu(QLineEdit& field, ExportActions& actions);
 
 }  // namespace kurvo

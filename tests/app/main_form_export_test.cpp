@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QSvgRenderer>
+#include <map>
 
 #include "app/export_dialogs.h"
 #include "app/result_export.h"
@@ -137,6 +138,96 @@ TEST_F(MainFormExportTest, RightClicksOpenTheChartAndResultsMenus) {
     CloseMenu();
 }
 
+TEST_F(MainFormExportTest, AValueFieldsMenuHoldsItsOwnItemsThenTheResultsCommands) {
+    Calculate1To30();
+    QLineEdit* mean = Field(10);
+    const QStringList texts = RightClick(mean, {5, 5});
+    ASSERT_GE(texts.size(), 4);
+    EXPECT_EQ(texts.mid(texts.size() - 3),
+              (QStringList{"+", "+Копіювати результати", "+Зберегти звіт…"}));
+    CloseMenu();
+
+    // By keyboard: Tab into the fields, then the Menu key.
+    mean->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Menu);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    EXPECT_EQ(QApplication::activePopupWidget()->objectName(), QStringLiteral("FieldMenu"));
+    QApplication::clipboard()->clear();
+    Choose(QStringLiteral("Копіювати результати"));
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("X\u0304, мм\t15,83")));
+}
+
+TEST_F(MainFormExportTest, EveryExportRunsOnItsShortcutFromAFreshStartAndItsMenuShowsIt) {
+    Calculate1To30();
+    // Where a fresh start leaves the focus.
+    Identification()->setFocus(Qt::ActiveWindowFocusReason);
+
+    // Each menu item shows the key that runs it.
+    QWidget* panel = Control(QStringLiteral("Image1"));
+    RightClick(panel, {3, 3});
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    std::map<QString, QKeySequence> keys;
+    for (const QAction* action : menu->actions()) {
+        keys[action->text()] = action->shortcut();
+    }
+    CloseMenu();
+    RightClick(Chart(), Chart()->rect().center());
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (const QAction* action : menu->actions()) {
+        keys[action->text()] = action->shortcut();
+    }
+    CloseMenu();
+    ASSERT_EQ(keys.size(), 4u);
+    for (const auto& [text, key] : keys) {
+        EXPECT_FALSE(key.isEmpty()) << text.toStdString();
+    }
+    Identification()->setFocus(Qt::ActiveWindowFocusReason);
+
+    const auto press = [this](const QKeySequence& key) {
+        const QKeyCombination combination = key[0];
+        QTest::keyClick(QApplication::focusWidget(), combination.key(),
+                        combination.keyboardModifiers());
+        WaitUntilBack(0);
+    };
+    QApplication::clipboard()->clear();
+    press(keys.at(QStringLiteral("Копіювати результати")));
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Ідентифікаційні")));
+    QApplication::clipboard()->clear();
+    press(keys.at(QStringLiteral("Копіювати графік")));
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+
+    // The save commands open their dialogs (closed here unanswered).
+    for (const auto& [text, dialog] :
+         {std::pair{QStringLiteral("Зберегти графік…"), QStringLiteral("ChartSaveDialog")},
+          std::pair{QStringLiteral("Зберегти звіт…"), QStringLiteral("ReportSaveDialog")}}) {
+        modals_.records.clear();
+        press(keys.at(text));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !modals_.records.empty(); }))
+            << text.toStdString();
+        if (!modals_.records.empty()) {
+            EXPECT_EQ(modals_.records[0].objectName, dialog);
+        }
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return QApplication::activeWindow() == form_.get(); }));
+        Identification()->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+    // The chart's place in the tab order, then the Menu key.
+    Press(Qt::Key_Tab);
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return QApplication::focusWidget() != Identification(); }));
+    for (int i = 0; i < 3 && QApplication::focusWidget() != Chart(); ++i) {
+        Press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), Chart());
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Menu);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    EXPECT_EQ(QApplication::activePopupWidget()->objectName(), QStringLiteral("ChartMenu"));
+    CloseMenu();
+}
+
 TEST_F(MainFormExportTest, ChartAndReportAreSavedWholeOrReportedAsFailures) {
     Calculate1To30();
     TemporaryFiles files;
@@ -153,11 +244,12 @@ TEST_F(MainFormExportTest, ChartAndReportAreSavedWholeOrReportedAsFailures) {
     QSvgRenderer svg(*dialogs.chartFile);
     ASSERT_TRUE(svg.isValid());
     EXPECT_EQ(svg.viewBox(), Chart()->viewport()->rect());
-    // Vector graphics: the title and the legend are text, not pixels.
+    // Vector graphics: the texts are glyph outlines that keep their words as titles.
     const std::string svgText = files.Read(files.Path("chart.SVG"));
-    EXPECT_NE(svgText.find(">Графіки розподілу випадкової величини за нормальним законом</text>"),
+    EXPECT_NE(svgText.find(">Графіки розподілу випадкової величини за нормальним законом</title>"),
               std::string::npos);
-    EXPECT_NE(svgText.find(">теоретична</text>"), std::string::npos);
+    EXPECT_NE(svgText.find(">теоретична</title>"), std::string::npos);
+    EXPECT_EQ(svgText.find("<text"), std::string::npos);
 
     dialogs.reportFile = QString::fromStdString(files.Path("report.pdf"));
     exporter.SaveReport();
