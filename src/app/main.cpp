@@ -7,13 +7,13 @@
 #include <QToolTip>
 #include <QTranslator>
 
-#include "app/command_line.h"
-#include "app/locale_decimal_separator.h"
 #include "app/main_form.h"
 #include "app/screen_fit.h"
+#include "cli/command_line.h"
 #include "core/decimal_separator.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
+#include "ui/locale_decimal_separator.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 #include <QShortcut>
 #include <QTableWidget>
 
-#include "app/export_dialogs.h"
-#include "app/given_file.h"
 #include "app/menu_bar_style.h"
-#include "app/result_export.h"
 #include "chart/chart_view.h"
 #include "chart/plot_results.h"
 #include "chart/radio_group.h"
 #include "core/calculate_command.h"
 #include "core/decimal_separator.h"
 #include "core/density_table.h"
+#include "export/export_dialogs.h"
+#include "export/result_export.h"
 #include "io/clear_command.h"
+#include "io/given_file.h"
 #include "io/load_command.h"
 #include "io/save_command.h"
 #include "ui/accessible_roles.h"

@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "app/chart_image.h"
+#include "export/chart_image.h"
 #include "io/temporary_files.h"
 #include "main_form_fixture.h"
 

@@ -7,8 +7,8 @@
 #include <QSvgRenderer>
 #include <map>
 
-#include "app/export_dialogs.h"
-#include "app/result_export.h"
+#include "export/export_dialogs.h"
+#include "export/result_export.h"
 #include "io/temporary_files.h"
 #include "main_form_fixture.h"
 

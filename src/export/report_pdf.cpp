@@ -1,4 +1,4 @@
-#include "app/report_pdf.h"
+#include "export/report_pdf.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -6,9 +6,9 @@
 #include <QPdfWriter>
 #include <vector>
 
-#include "app/atomic_file.h"
-#include "app/chart_image.h"
 #include "chart/chart_view.h"
+#include "export/atomic_file.h"
+#include "export/chart_image.h"
 
 namespace kurvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/sample_check.h"
+#include "cli/output_formats.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -62,51 +62,34 @@ std::string JsonString(const std::string& text) {
 
 }  // namespace
 
-std::string MessageLine(const std::string& text) {
-    std::string line;
-    bool pendingSpace = false;
-    for (const char c : text) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-            pendingSpace = !line.empty();
-            continue;
-        }
-        if (pendingSpace) {
-            line += ' ';
-            pendingSpace = false;
-        }
-        line += c;
-    }
-    return line;
-}
-
-const char* StatusName(CheckStatus status) {
+const char* StatusName(FileStatus status) {
     switch (status) {
-        case CheckStatus::Calculated:
+        case FileStatus::Calculated:
             return "calculated";
-        case CheckStatus::Refused:
+        case FileStatus::Refused:
             return "refused";
-        case CheckStatus::Failed:
+        case FileStatus::Failed:
             return "failed";
     }
     return "";
 }
 
-std::string ChecksAsText(const std::vector<SampleCheck>& checks) {
+std::string CalculationsAsText(const std::vector<FileCalculation>& calculations) {
     std::string out;
-    for (const SampleCheck& check : checks) {
+    for (const FileCalculation& calculation : calculations) {
         if (!out.empty()) {
             out += '\n';
         }
-        out += check.file + '\n';
-        if (check.status == CheckStatus::Refused) {
-            out += "  Файл не прийнято: " + check.message + '\n';
+        out += calculation.file + '\n';
+        if (calculation.status == FileStatus::Refused) {
+            out += "  Файл не прийнято: " + calculation.message + '\n';
             continue;
         }
-        if (check.status == CheckStatus::Failed) {
-            out += "  Помилка: " + check.message + '\n';
+        if (calculation.status == FileStatus::Failed) {
+            out += "  Помилка: " + calculation.message + '\n';
             continue;
         }
-        const std::vector<ResultRow> rows = ResultRows(check.sheet);
+        const std::vector<ResultRow> rows = ResultRows(calculation.sheet);
         std::size_t labelWidth = 0;
         for (const ResultRow& row : rows) {
             labelWidth = std::max(labelWidth, DisplayWidth(row.label));
@@ -119,16 +102,17 @@ std::string ChecksAsText(const std::vector<SampleCheck>& checks) {
     return out;
 }
 
-std::string ChecksAsTsv(const std::vector<SampleCheck>& checks) {
+std::string CalculationsAsTsv(const std::vector<FileCalculation>& calculations) {
     std::string out = "file\tstatus\tmessage";
     for (const ResultRow& row : ResultRows(ResultSheet{})) {
         out += '\t';
         out += row.key;
     }
     out += '\n';
-    for (const SampleCheck& check : checks) {
-        out += OneCellText(check.file) + '\t' + StatusName(check.status) + '\t' + check.message;
-        for (const ResultRow& row : ResultRows(check.sheet)) {
+    for (const FileCalculation& calculation : calculations) {
+        out += OneCellText(calculation.file) + '\t' + StatusName(calculation.status) + '\t' +
+               calculation.message;
+        for (const ResultRow& row : ResultRows(calculation.sheet)) {
             out += '\t' + OneCellText(row.value);
         }
         out += '\n';
@@ -136,15 +120,15 @@ std::string ChecksAsTsv(const std::vector<SampleCheck>& checks) {
     return out;
 }
 
-std::string ChecksAsJson(const std::vector<SampleCheck>& checks) {
+std::string CalculationsAsJson(const std::vector<FileCalculation>& calculations) {
     std::string out = "[";
-    for (std::size_t i = 0; i < checks.size(); ++i) {
-        const SampleCheck& check = checks[i];
+    for (std::size_t i = 0; i < calculations.size(); ++i) {
+        const FileCalculation& calculation = calculations[i];
         out += i == 0 ? "\n" : ",\n";
-        out += "{\"file\": " + JsonString(check.file) +
-               ", \"status\": " + JsonString(StatusName(check.status)) +
-               ", \"message\": " + (check.message.empty() ? "null" : JsonString(check.message));
-        for (const ResultRow& row : ResultRows(check.sheet)) {
+        out += "{\"file\": " + JsonString(calculation.file) +
+               ", \"status\": " + JsonString(StatusName(calculation.status)) + ", \"message\": " +
+               (calculation.message.empty() ? "null" : JsonString(calculation.message));
+        for (const ResultRow& row : ResultRows(calculation.sheet)) {
             out += ", " + JsonString(row.key) + ": ";
             if (std::string(row.key) == "sample_size") {
                 out += row.value.empty() ? "null" : row.value;

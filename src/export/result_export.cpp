@@ -1,12 +1,12 @@
-#include "app/result_export.h"
+#include "export/result_export.h"
 
 #include <QClipboard>
 #include <QDate>
 #include <QGuiApplication>
 
-#include "app/chart_image.h"
-#include "app/export_dialogs.h"
-#include "app/report_pdf.h"
+#include "export/chart_image.h"
+#include "export/export_dialogs.h"
+#include "export/report_pdf.h"
 #include "ui/error_box.h"
 
 namespace kurvo {

@@ -1,13 +1,13 @@
-#include "app/report_command.h"
+#include "cli/report_command.h"
 
 #include <QString>
 #include <exception>
 
-#include "app/report_pdf.h"
-#include "app/sample_file_check.h"
 #include "chart/chart_view.h"
 #include "chart/plot_results.h"
+#include "cli/file_calculation.h"
 #include "core/floating_point_error.h"
+#include "export/report_pdf.h"
 #include "ui/fonts.h"
 
 namespace kurvo {
@@ -41,14 +41,14 @@ std::string WriteReportFile(const std::string& sampleFile, const std::string& id
     ChartView chart(nullptr, TahomaPixels(11).family());
     chart.resize(kChartSize);
     ShowNowhere(chart);
-    const SampleCheck check =
-        CheckSampleFile(sampleFile, identification,
-                        [&chart](const AnalysisState& state) { PlotResults(state, chart); });
-    if (check.status != CheckStatus::Calculated) {
-        return check.message;
+    const FileCalculation calculation =
+        CalculateSampleFile(sampleFile, identification,
+                            [&chart](const AnalysisState& state) { PlotResults(state, chart); });
+    if (calculation.status != FileStatus::Calculated) {
+        return calculation.message;
     }
     try {
-        WriteReportPdf(pdfPath, check.sheet, chart, QDate::currentDate());
+        WriteReportPdf(pdfPath, calculation.sheet, chart, QDate::currentDate());
     } catch (const std::exception& failure) {
         return MessageLine(ErrorBoxText(failure.what()));
     }

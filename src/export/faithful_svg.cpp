@@ -1,4 +1,4 @@
-#include "app/faithful_svg.h"
+#include "export/faithful_svg.h"
 
 #include <QFont>
 #include <QPainterPath>

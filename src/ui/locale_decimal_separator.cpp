@@ -1,4 +1,4 @@
-#include "app/locale_decimal_separator.h"
+#include "ui/locale_decimal_separator.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/locale_decimal_separator.h"
-#include "app/report_command.h"
-#include "app/sample_file_check.h"
+#include "cli/file_calculation.h"
+#include "cli/output_formats.h"
+#include "cli/report_command.h"
 #include "core/decimal_separator.h"
-#include "core/sample_check.h"
+#include "ui/locale_decimal_separator.h"
 
 namespace kurvo {
 namespace {
@@ -83,10 +83,10 @@ std::string IdentificationFor(const QCommandLineParser& parser, const Options& o
 
 int PrintResults(const QCommandLineParser& parser, const Options& options) {
     const QString format = parser.value(options.format);
-    std::string (*const formatter)(const std::vector<SampleCheck>&) =
-        format == QLatin1String("text")   ? &ChecksAsText
-        : format == QLatin1String("tsv")  ? &ChecksAsTsv
-        : format == QLatin1String("json") ? &ChecksAsJson
+    std::string (*const formatter)(const std::vector<FileCalculation>&) =
+        format == QLatin1String("text")   ? &CalculationsAsText
+        : format == QLatin1String("tsv")  ? &CalculationsAsTsv
+        : format == QLatin1String("json") ? &CalculationsAsJson
                                           : nullptr;
     if (formatter == nullptr) {
         return UsageError(QStringLiteral("невідомий вигляд «%1»: text, tsv або json").arg(format));
@@ -95,18 +95,19 @@ int PrintResults(const QCommandLineParser& parser, const Options& options) {
     if (files.isEmpty()) {
         return UsageError(QStringLiteral("--results потребує хоча б одного файлу"));
     }
-    std::vector<SampleCheck> checks;
+    std::vector<FileCalculation> calculations;
     int status = kExitDone;
     for (const QString& file : files) {
-        SampleCheck check = CheckSampleFile(Native(file), IdentificationFor(parser, options, file));
-        check.file = file.toStdString();
-        if (check.status != CheckStatus::Calculated) {
+        FileCalculation calculation =
+            CalculateSampleFile(Native(file), IdentificationFor(parser, options, file));
+        calculation.file = file.toStdString();
+        if (calculation.status != FileStatus::Calculated) {
             status = kExitFileNotCalculated;
-            Print(stderr, "kurvograf: " + check.file + ": " + check.message + '\n');
+            Print(stderr, "kurvograf: " + calculation.file + ": " + calculation.message + '\n');
         }
-        checks.push_back(std::move(check));
+        calculations.push_back(std::move(calculation));
     }
-    Print(stdout, formatter(checks));
+    Print(stdout, formatter(calculations));
     return status;
 }
 

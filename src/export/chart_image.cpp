@@ -1,13 +1,13 @@
-#include "app/chart_image.h"
+#include "export/chart_image.h"
 
 #include <QBuffer>
 #include <QChart>
 #include <QPainter>
 #include <QSvgGenerator>
 
-#include "app/atomic_file.h"
-#include "app/faithful_svg.h"
 #include "chart/chart_view.h"
+#include "export/atomic_file.h"
+#include "export/faithful_svg.h"
 
 namespace kurvo {
 

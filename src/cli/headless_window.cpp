@@ -1,4 +1,4 @@
-#include "app/headless_window.h"
+#include "cli/headless_window.h"
 
 #include "core/decimal_separator.h"
 #include "core/density_table.h"

@@ -1,4 +1,4 @@
-#include "app/export_dialogs.h"
+#include "export/export_dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,32 +1,32 @@
-// The printed forms of checked sample files: aligned text, TSV and JSON.
+// The printed forms of calculated sample files: aligned text, TSV and JSON.
 
 #include <gtest/gtest.h>
 
-#include "core/sample_check.h"
+#include "cli/output_formats.h"
 #include "core/verdict_text.h"
 
 namespace kurvo {
 namespace {
 
-SampleCheck Calculated() {
-    SampleCheck check;
-    check.file = "a.txt";
-    check.sheet.identification = "Іваненко, КМ-21";
-    check.sheet.sampleSize = 20;
-    for (std::size_t i = 0; i < check.sheet.fieldTexts.size(); ++i) {
-        check.sheet.fieldTexts[i] = std::to_string(i + 1) + ",5";
+FileCalculation Calculated() {
+    FileCalculation calculation;
+    calculation.file = "a.txt";
+    calculation.sheet.identification = "Іваненко, КМ-21";
+    calculation.sheet.sampleSize = 20;
+    for (std::size_t i = 0; i < calculation.sheet.fieldTexts.size(); ++i) {
+        calculation.sheet.fieldTexts[i] = std::to_string(i + 1) + ",5";
     }
-    check.sheet.verdict = {">", "відкидається."};
-    return check;
+    calculation.sheet.verdict = {">", "відкидається."};
+    return calculation;
 }
 
-SampleCheck Refused() {
-    SampleCheck check;
-    check.file = "b \"quoted\"\\.txt";
-    check.status = CheckStatus::Refused;
-    check.message = "Некоректна кількість значень у файлі!";
-    check.sheet.identification = "tab\there";
-    return check;
+FileCalculation Refused() {
+    FileCalculation calculation;
+    calculation.file = "b \"quoted\"\\.txt";
+    calculation.status = FileStatus::Refused;
+    calculation.message = "Некоректна кількість значень у файлі!";
+    calculation.sheet.identification = "tab\there";
+    return calculation;
 }
 
 TEST(SampleCheckTest, MessagesBecomeOneLine) {
@@ -44,7 +44,7 @@ TEST(SampleCheckTest, VerdictSentenceReadsThePanelInOneLine) {
 }
 
 TEST(SampleCheckTest, TextAlignsTheValuesAndShowsTheMessageOfARefusedFile) {
-    const std::string text = ChecksAsText({Calculated(), Refused()});
+    const std::string text = CalculationsAsText({Calculated(), Refused()});
     // Labels padded to the widest ("Ідентифікаційні дані", 20 characters) plus two spaces,
     // whatever bytes their letters take; X̄'s combining bar takes no column.
     EXPECT_NE(text.find("a.txt\n  Ідентифікаційні дані  Іваненко, КМ-21\n"
@@ -66,7 +66,7 @@ TEST(SampleCheckTest, TextAlignsTheValuesAndShowsTheMessageOfARefusedFile) {
 }
 
 TEST(SampleCheckTest, TsvHasAHeaderOfKeysAndOneLinePerFile) {
-    const std::string tsv = ChecksAsTsv({Calculated(), Refused()});
+    const std::string tsv = CalculationsAsTsv({Calculated(), Refused()});
     EXPECT_EQ(tsv,
               "file\tstatus\tmessage\tidentification\tsample_size\tx_min\tx_max\trange\t"
               "interval_count\tinterval_count_corrected\tinterval_width\t"
@@ -81,9 +81,9 @@ TEST(SampleCheckTest, TsvHasAHeaderOfKeysAndOneLinePerFile) {
 }
 
 TEST(SampleCheckTest, JsonKeepsItsKeysForEveryFileAndEscapesTexts) {
-    SampleCheck control = Refused();
+    FileCalculation control = Refused();
     control.sheet.identification = std::string("bell\a\r\n");
-    const std::string json = ChecksAsJson({Calculated(), control});
+    const std::string json = CalculationsAsJson({Calculated(), control});
     EXPECT_EQ(json.substr(0, 2), "[\n");
     EXPECT_EQ(json.substr(json.size() - 3), "\n]\n");
     EXPECT_NE(json.find("{\"file\": \"a.txt\", \"status\": \"calculated\", \"message\": null, "
@@ -101,7 +101,7 @@ TEST(SampleCheckTest, JsonKeepsItsKeysForEveryFileAndEscapesTexts) {
                         "\"x_min\": \"\""),
               std::string::npos)
         << json;
-    EXPECT_EQ(ChecksAsJson({}), "[\n]\n");
+    EXPECT_EQ(CalculationsAsJson({}), "[\n]\n");
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// One sample file through the window's Load and Calculate commands, without a window.
+
+#include <functional>
+#include <string>
+
+#include "core/analysis_state.h"
+#include "core/result_sheet.h"
+
+namespace kurvo {
+
+enum class FileStatus { Calculated, Refused, Failed };
+
+struct FileCalculation {
+    std::string file;
+    FileStatus status = FileStatus::Calculated;
+    // Refused: the message window's text; Failed: the error box's text. On one line.
+    std::string message;
+    ResultSheet sheet;
+};
+
+// A message window's or error box's text on one line: line breaks and runs of spaces become one
+// space, and leading and trailing spaces go.
+std::string MessageLine(const std::string& text);
+
+// Loads `file` as "Завантажити" does into a fresh window holding `identification`, then runs
+// "Розрахувати". The first message either command shows refuses the file; a failure either
+// throws ends it with the error box's text. plot, when given, draws the results.
+FileCalculation CalculateSampleFile(const std::string& file, const std::string& identification,
+                                    const std::function<void(const AnalysisState&)>& plot = {});
+
+}  // namespace kurvo
