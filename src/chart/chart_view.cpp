@@ -26,7 +26,7 @@ namespace {
 constexpr int kTitlePixels = 16;
 constexpr int kAxisTitlePixels = 15;
 constexpr int kLegendPixels = 13;
-constexpr int kLabelPixels = 11;
+constexpr int kLabelPixels = kChartSmallestTextPixels;
 const QColor kPanelColour(240, 240, 240);
 const QColor kLegendColour(240, 240, 240);
 constexpr double kRightMarginPercent = 1;

@@ -18,6 +18,14 @@ QPixmap ChartPixmap(ChartView& chart);
 // Draws the chart scaled into `target` as vector graphics where the painter's device keeps them.
 void RenderChart(ChartView& chart, QPainter& painter, const QRectF& target);
 
+// The chart's size in pixels when drawn `widthPoints` wide on paper: no larger than shown, and
+// small enough that its smallest text is at least 8.5 points high there.
+QSize ChartPrintSize(ChartView& chart, qreal widthPoints);
+
+// Draws the chart laid out at its print size into `target` (in points), white around the plot
+// as paper is; the chart is given back its own size and look afterwards.
+void RenderChartForPaper(ChartView& chart, QPainter& painter, const QRectF& target);
+
 // The chart as an SVG document that every viewer shows alike, 160 mm wide; empty when it could
 // not be made.
 QByteArray ChartSvg(ChartView& chart);

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include "io/dialogs/own_file_dialog.h"
 
@@ -51,8 +53,16 @@ std::optional<QString> ExportFileDialogs::ChooseChartFile() {
     return Choose(ChartDialog(), QStringLiteral("графік"));
 }
 
-std::optional<QString> ExportFileDialogs::ChooseReportFile() {
-    return Choose(ReportDialog(), QStringLiteral("звіт"));
+std::optional<QString> ExportFileDialogs::ChooseReportFile(const QString& proposedName) {
+    return Choose(ReportDialog(), proposedName);
+}
+
+bool ExportFileDialogs::ChoosePrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent_);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    dialog.setWindowTitle(QStringLiteral("Друкувати звіт"));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<QString> ExportFileDialogs::Choose(OwnFileDialog& dialog,

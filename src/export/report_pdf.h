@@ -1,18 +1,33 @@
 #pragma once
-// The lab report: one A4 page with the sample, the parameters, Pearson's test and the chart.
+// The lab report: A4 pages with the sample, the parameters, Pearson's test and the chart, and a
+// footer naming the program and the time; one painting for the PDF file and the printer.
 
-#include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <string>
 
 #include "core/result_sheet.h"
+
+class QPagedPaintDevice;
 
 namespace kurvo {
 
 class ChartView;
 
+// "Kurvograf 1.0 · 16.12.2026 14:05"
+QString ReportFooter(const QDateTime& when);
+
+// The name a save dialog proposes: the identification made safe for a file name, and the date.
+QString ReportFileName(const std::string& identification, const QDate& date);
+
+// Paints the report's pages onto `device` (a PDF writer or a printer, A4 from the paper's corner
+// at 72 dots per inch, so that a device unit is a point); false when it failed.
+bool PaintReport(QPagedPaintDevice& device, const ResultSheet& sheet, ChartView& chart,
+                 const QDateTime& when);
+
 // Writes the report as a PDF file, whole or not at all; the chart is drawn as vector graphics.
 // Throws CommandFailure when the file cannot be written.
 void WriteReportPdf(const QString& path, const ResultSheet& sheet, ChartView& chart,
-                    const QDate& date);
+                    const QDateTime& when);
 
 }  // namespace kurvo

@@ -29,6 +29,7 @@ const ExportCommand kResultsCommands[] = {
     {"CopyResults", "Копіювати результати", Qt::CTRL | Qt::SHIFT | Qt::Key_C, true,
      &ExportActions::CopyResults},
     {"SaveReport", "Зберегти звіт…", Qt::CTRL | Qt::Key_R, true, &ExportActions::SaveReport},
+    {"PrintReport", "Друкувати звіт…", Qt::CTRL | Qt::Key_P, true, &ExportActions::PrintReport},
 };
 
 template <std::size_t N>

@@ -19,12 +19,13 @@ class ExportActions {
     virtual void SaveChart() = 0;
     virtual void CopyResults() = 0;
     virtual void SaveReport() = 0;
+    virtual void PrintReport() = 0;
 };
 
 // "Копіювати графік" (Ctrl+Shift+G), "Зберегти графік…" (Ctrl+E).
 QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions);
-// "Копіювати результати" (Ctrl+Shift+C), "Зберегти звіт…" (Ctrl+R); both disabled while there
-// are no results.
+// "Копіювати результати" (Ctrl+Shift+C), "Зберегти звіт…" (Ctrl+R), "Друкувати звіт…" (Ctrl+P);
+// all disabled while there are no results.
 QMenu* CreateResultsMenu(QWidget* parent, ExportActions& actions);
 
 // Every command of both menus on its shortcut, anywhere in `window`.

@@ -4,25 +4,17 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMenu>
+#include <QShortcut>
 #include <QSvgRenderer>
 #include <map>
 
-#include "export/export_dialogs.h"
 #include "export/result_export.h"
+#include "fake_export_dialogs.h"
 #include "io/temporary_files.h"
 #include "main_form_fixture.h"
 
 namespace kurvo::testing {
 namespace {
-
-class FakeExportDialogs : public ExportDialogs {
-  public:
-    std::optional<QString> ChooseChartFile() override { return chartFile; }
-    std::optional<QString> ChooseReportFile() override { return reportFile; }
-
-    std::optional<QString> chartFile;
-    std::optional<QString> reportFile;
-};
 
 class MainFormExportTest : public MainFormTest {
   protected:
@@ -109,14 +101,14 @@ TEST_F(MainFormExportTest, CopiedResultsOfOneToThirtyAreTheFieldsInTwoColumns) {
 TEST_F(MainFormExportTest, RightClicksOpenTheChartAndResultsMenus) {
     QWidget* rowFourCarrier = Control(QStringLiteral("Image8"));
     EXPECT_EQ(RightClick(rowFourCarrier, {10, 10}),
-              (QStringList{"-Копіювати результати", "-Зберегти звіт…"}));
+              (QStringList{"-Копіювати результати", "-Зберегти звіт…", "-Друкувати звіт…"}));
     CloseMenu();
 
     Calculate1To30();
     for (const char* name : {"Image8", "Image2", "Image1", "Label1"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(RightClick(Control(QString::fromLatin1(name)), {3, 3}),
-                  (QStringList{"+Копіювати результати", "+Зберегти звіт…"}));
+                  (QStringList{"+Копіювати результати", "+Зберегти звіт…", "+Друкувати звіт…"}));
         CloseMenu();
     }
 
@@ -143,8 +135,8 @@ TEST_F(MainFormExportTest, AValueFieldsMenuHoldsItsOwnItemsThenTheResultsCommand
     QLineEdit* mean = Field(10);
     const QStringList texts = RightClick(mean, {5, 5});
     ASSERT_GE(texts.size(), 4);
-    EXPECT_EQ(texts.mid(texts.size() - 3),
-              (QStringList{"+", "+Копіювати результати", "+Зберегти звіт…"}));
+    EXPECT_EQ(texts.mid(texts.size() - 4),
+              (QStringList{"+", "+Копіювати результати", "+Зберегти звіт…", "+Друкувати звіт…"}));
     CloseMenu();
 
     // By keyboard: Tab into the fields, then the Menu key.
@@ -179,7 +171,7 @@ TEST_F(MainFormExportTest, EveryExportRunsOnItsShortcutFromAFreshStartAndItsMenu
         keys[action->text()] = action->shortcut();
     }
     CloseMenu();
-    ASSERT_EQ(keys.size(), 4u);
+    ASSERT_EQ(keys.size(), 5u);
     for (const auto& [text, key] : keys) {
         EXPECT_FALSE(key.isEmpty()) << text.toStdString();
     }
@@ -197,6 +189,12 @@ TEST_F(MainFormExportTest, EveryExportRunsOnItsShortcutFromAFreshStartAndItsMenu
     QApplication::clipboard()->clear();
     press(keys.at(QStringLiteral("Копіювати графік")));
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+
+    // Printing opens the system's print dialog, which a test must not answer by printing.
+    EXPECT_EQ(keys.at(QStringLiteral("Друкувати звіт…")), QKeySequence(Qt::CTRL | Qt::Key_P));
+    auto* printKey = form_->findChild<QShortcut*>(QStringLiteral("PrintReportKey"));
+    ASSERT_NE(printKey, nullptr);
+    EXPECT_EQ(printKey->key(), QKeySequence(Qt::CTRL | Qt::Key_P));
 
     // The save commands open their dialogs (closed here unanswered).
     for (const auto& [text, dialog] :
