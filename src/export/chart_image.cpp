@@ -80,7 +80,7 @@ QByteArray ChartSvg(ChartView& chart) {
     return FaithfulChartSvg(buffer.data(), PlotArea(chart));
 }
 
-void SaveChartImage(ChartView& chart, const QString& path) {
+void SaveChartImage(ChartView& chart, const QString& path, int scale) {
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         const QByteArray svg = ChartSvg(chart);
         WriteFileAtomically(path, [&svg](QIODevice& file) {
@@ -88,8 +88,21 @@ void SaveChartImage(ChartView& chart, const QString& path) {
         });
         return;
     }
-    const QPixmap pixmap = ChartPixmap(chart);
-    WriteFileAtomically(path, [&pixmap](QIODevice& file) { return pixmap.save(&file, "PNG"); });
+    QImage image = ChartPixmap(chart).toImage();
+    if (scale > 1) {
+        // Drawn again at the finer grid, not enlarged: lines and glyphs stay sharp.
+        const QSize size = chart.viewport()->size();
+        image = QImage(size * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        RenderChart(chart, painter, QRectF(QPointF(0, 0), size));
+    }
+    const int dotsPerMetre = qRound(image.width() / (kSvgWidthMillimetres / 1000));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    WriteFileAtomically(path, [&image](QIODevice& file) { return image.save(&file, "PNG"); });
 }
 
 }  // namespace kurvo

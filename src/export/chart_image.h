@@ -32,6 +32,8 @@ QByteArray ChartSvg(ChartView& chart);
 
 // An SVG file when `path` ends in ".svg" (any case), otherwise a PNG file; written whole or
 // not at all. Throws CommandFailure when the file cannot be written.
-void SaveChartImage(ChartView& chart, const QString& path);
+// A PNG has `scale` times the screen's pixels each way and the resolution that prints it 160 mm
+// wide.
+void SaveChartImage(ChartView& chart, const QString& path, int scale = 1);
 
 }  // namespace kurvo

@@ -12,7 +12,9 @@ namespace kurvo {
 namespace {
 
 const QString kPngFilter = QStringLiteral("PNG (*.png)");
+const QString kPrintPngFilter = QStringLiteral("PNG, удвічі щільніший для друку (*.png)");
 const QString kSvgFilter = QStringLiteral("SVG (*.svg)");
+constexpr int kPrintPngScale = 2;
 
 OwnFileDialog* CreateDialog(QWidget* parent, const char* objectName, const QString& title,
                             const QStringList& filters) {
@@ -36,7 +38,7 @@ ExportFileDialogs::ExportFileDialogs(QWidget* parent)
 OwnFileDialog& ExportFileDialogs::ChartDialog() {
     if (chartDialog_ == nullptr) {
         chartDialog_ = CreateDialog(parent_, "ChartSaveDialog", QStringLiteral("Зберегти графік:"),
-                                    {kPngFilter, kSvgFilter});
+                                    {kPngFilter, kPrintPngFilter, kSvgFilter});
     }
     return *chartDialog_;
 }
@@ -49,8 +51,13 @@ OwnFileDialog& ExportFileDialogs::ReportDialog() {
     return *reportDialog_;
 }
 
-std::optional<QString> ExportFileDialogs::ChooseChartFile() {
-    return Choose(ChartDialog(), QStringLiteral("графік"));
+std::optional<ChartFile> ExportFileDialogs::ChooseChartFile() {
+    OwnFileDialog& dialog = ChartDialog();
+    const std::optional<QString> path = Choose(dialog, QStringLiteral("графік"));
+    if (!path) {
+        return std::nullopt;
+    }
+    return ChartFile{*path, dialog.selectedNameFilter() == kPrintPngFilter ? kPrintPngScale : 1};
 }
 
 std::optional<QString> ExportFileDialogs::ChooseReportFile(const QString& proposedName) {

@@ -11,12 +11,18 @@ namespace kurvo {
 
 class OwnFileDialog;
 
+// Where a chart picture goes, and for a PNG the times of the screen's pixels it is drawn at.
+struct ChartFile {
+    QString path;
+    int scale = 1;
+};
+
 class ExportDialogs {
   public:
     virtual ~ExportDialogs() = default;
 
     // A path ending in ".png" or ".svg", or nothing when the user cancelled.
-    virtual std::optional<QString> ChooseChartFile() = 0;
+    virtual std::optional<ChartFile> ChooseChartFile() = 0;
     // A path ending in ".pdf", or nothing when the user cancelled; `proposedName` (without the
     // suffix) is offered first.
     virtual std::optional<QString> ChooseReportFile(const QString& proposedName) = 0;
@@ -31,7 +37,7 @@ class ExportFileDialogs : public ExportDialogs {
   public:
     explicit ExportFileDialogs(QWidget* parent);
 
-    std::optional<QString> ChooseChartFile() override;
+    std::optional<ChartFile> ChooseChartFile() override;
     std::optional<QString> ChooseReportFile(const QString& proposedName) override;
     bool ChoosePrinter(QPrinter& printer) override;
 

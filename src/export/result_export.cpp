@@ -27,9 +27,9 @@ void ResultExport::CopyChart() {
 }
 
 void ResultExport::SaveChart() {
-    const std::optional<QString> path = dialogs_.ChooseChartFile();
-    if (path) {
-        RunCommand(window_, [this, &path] { SaveChartImage(chart_, *path); });
+    const std::optional<ChartFile> file = dialogs_.ChooseChartFile();
+    if (file) {
+        RunCommand(window_, [this, &file] { SaveChartImage(chart_, file->path, file->scale); });
     }
 }
 

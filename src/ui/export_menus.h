@@ -22,7 +22,7 @@ class ExportActions {
     virtual void PrintReport() = 0;
 };
 
-// "Копіювати графік" (Ctrl+Shift+G), "Зберегти графік…" (Ctrl+E).
+// "Копіювати графік" (Ctrl+Shift+G), "Зберегти графік…" (Ctrl+G).
 QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions);
 // "Копіювати результати" (Ctrl+Shift+C), "Зберегти звіт…" (Ctrl+R), "Друкувати звіт…" (Ctrl+P);
 // all disabled while there are no results.

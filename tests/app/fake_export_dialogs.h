@@ -11,7 +11,12 @@ namespace kurvo::testing {
 
 class FakeExportDialogs : public ExportDialogs {
   public:
-    std::optional<QString> ChooseChartFile() override { return chartFile; }
+    std::optional<ChartFile> ChooseChartFile() override {
+        if (!chartFile) {
+            return std::nullopt;
+        }
+        return ChartFile{*chartFile, chartScale};
+    }
     std::optional<QString> ChooseReportFile(const QString& proposedName) override {
         proposedReportName = proposedName;
         return reportFile;
@@ -29,6 +34,7 @@ class FakeExportDialogs : public ExportDialogs {
     }
 
     std::optional<QString> chartFile;
+    int chartScale = 1;
     std::optional<QString> reportFile;
     QString proposedReportName;
     QString printFile;

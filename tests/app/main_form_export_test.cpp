@@ -236,6 +236,28 @@ TEST_F(MainFormExportTest, ChartAndReportAreSavedWholeOrReportedAsFailures) {
     exporter.SaveChart();
     const QImage png(*dialogs.chartFile);
     EXPECT_EQ(png.size(), Chart()->size() * Chart()->devicePixelRatio());
+    // Printed 160 mm wide at its own resolution.
+    EXPECT_NEAR(png.width() / (png.dotsPerMeterX() / 1000.0), 160.0, 0.5);
+
+    // Twice the pixels each way for print, drawn anew: as sharp as the screen's, not blurred.
+    dialogs.chartFile = QString::fromStdString(files.Path("chart-print.png"));
+    dialogs.chartScale = 2;
+    exporter.SaveChart();
+    dialogs.chartScale = 1;
+    const QImage fine(*dialogs.chartFile);
+    ASSERT_EQ(fine.size(), Chart()->viewport()->size() * 2);
+    EXPECT_NEAR(fine.width() / (fine.dotsPerMeterX() / 1000.0), 160.0, 0.5);
+    EXPECT_GT(fine.dotsPerMeterX(), 1.9 * png.dotsPerMeterX());
+    // The chart's title, black text, is there at twice the size: a scaled-down copy of the
+    // fine picture looks like the screen's.
+    const QImage reduced = fine.scaled(png.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int far = 0;
+    for (int y = 0; y < png.height(); y += 2) {
+        for (int x = 0; x < png.width(); x += 2) {
+            far += qAbs(qGray(reduced.pixel(x, y)) - qGray(png.pixel(x, y))) > 96 ? 1 : 0;
+        }
+    }
+    EXPECT_LT(far, png.width() * png.height() / 4 / 100);
 
     dialogs.chartFile = QString::fromStdString(files.Path("chart.SVG"));
     exporter.SaveChart();
