@@ -48,9 +48,10 @@ class ChartedWindow : public testing::FakeAnalysisWindow {
 void CalculateAndRepaint(benchmark::State& bench, double centre, double spread) {
     ChartedWindow window(Sample(centre, spread));
     AnalysisState state;
+    CalculationRecord record;
     for (auto _ : bench) {
         window.calls.clear();
-        CalculateClick(state, window);
+        CalculateClick(state, window, record);
         window.Repaint();
     }
     bench.counters["StdDev"] = state.StdDev;
@@ -61,7 +62,8 @@ void CalculateAndRepaint(benchmark::State& bench, double centre, double spread) 
 void SwitchAndRepaint(benchmark::State& bench, double centre, double spread) {
     ChartedWindow window(Sample(centre, spread));
     AnalysisState state;
-    CalculateClick(state, window);
+    CalculationRecord record;
+    CalculateClick(state, window, record);
     int item = kProbabilityCoordinates;
     for (auto _ : bench) {
         item = 1 - item;

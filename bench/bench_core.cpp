@@ -19,9 +19,10 @@ std::vector<std::string> FiftyValues() {
 void BM_CalculateFiftyValues(benchmark::State& s) {
     kurvo::testing::FakeAnalysisWindow window(FiftyValues());
     kurvo::AnalysisState state;
+    kurvo::CalculationRecord record;
     for (auto _ : s) {
         window.calls.clear();
-        kurvo::CalculateClick(state, window);
+        kurvo::CalculateClick(state, window, record);
         benchmark::DoNotOptimize(state.StdDev);
     }
 }

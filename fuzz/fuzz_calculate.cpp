@@ -31,6 +31,33 @@ class ChartedWindow : public kurvo::testing::FakeAnalysisWindow {
     }
 };
 
+// The record holds what the window was shown and the very numbers the state kept.
+void CheckRecord(const kurvo::CalculationRecord& record, const kurvo::AnalysisState& state,
+                 const ChartedWindow& window) {
+    for (int i = 1; i <= 16; ++i) {
+        const auto shown = window.fields.find("Edit" + std::to_string(i));
+        const std::string& text = record.Field(static_cast<kurvo::ResultField>(i)).text;
+        if (text != (shown == window.fields.end() ? std::string() : shown->second)) {
+            __builtin_trap();
+        }
+    }
+    const bool laidOut = state.IntervalCount > 0;
+    if (record.HasIntervals() != laidOut ||
+        (laidOut && record.intervals.size() != state.Midpoints.size())) {
+        __builtin_trap();
+    }
+    for (std::size_t j = 0; j < record.intervals.size(); ++j) {
+        if (record.intervals[j].midpoint != state.Midpoints[j] ||
+            (j < state.Frequencies.size() &&
+             record.intervals[j].frequency != state.Frequencies[j])) {
+            __builtin_trap();
+        }
+    }
+    if (record.Completed() != record.verdict.has_value()) {
+        __builtin_trap();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -55,11 +82,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ChartedWindow window(cells);
     window.mode = static_cast<kurvo::CoordinateModes>((data[0] >> 3) % 2);
     kurvo::AnalysisState state;
+    kurvo::CalculationRecord record;
     try {
-        kurvo::CalculateClick(state, window);
+        kurvo::CalculateClick(state, window, record);
     } catch (const kurvo::CommandFailure&) {
-        // Shown in the error box; the window keeps what was written.
+        // Shown in the error box; the window keeps what was written, the record says why.
+        if (record.outcome != kurvo::CalculationOutcome::Failed || record.message.empty()) {
+            __builtin_trap();
+        }
     }
+    CheckRecord(record, state, window);
     kurvo::RadioGroup1Click(state, *chart, 1);
     kurvo::RadioGroup1Click(state, *chart, 0);
     return 0;

@@ -16,6 +16,7 @@
 #include "core/calculate_command.h"
 #include "core/decimal_separator.h"
 #include "core/density_table.h"
+#include "core/verdict_text.h"
 #include "export/export_dialogs.h"
 #include "export/result_export.h"
 #include "io/clear_command.h"
@@ -66,6 +67,7 @@ MainForm::MainForm(FileDialogs* dialogs)
     CreateControls(client);
     CreateMenu();
     CreateExport();
+    WatchInputs();
     SetTabOrder();
     FormCreate();
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -138,8 +140,7 @@ MainForm::~MainForm() = default;
 
 void MainForm::CreateExport() {
     exportDialogs_ = std::make_unique<ExportFileDialogs>(this);
-    resultExport_ = std::make_unique<ResultExport>(this, *chart1_, *exportDialogs_,
-                                                   [this] { return Results(); });
+    resultExport_ = std::make_unique<ResultExport>(this, *chart1_, *exportDialogs_, calculation_);
     AttachChartMenu(*chart1_, chart1_->viewport(), *resultExport_);
     for (QWidget* widget :
          {static_cast<QWidget*>(panels_.parameterCaption),
@@ -158,18 +159,15 @@ void MainForm::CreateExport() {
     AttachExportShortcuts(*this, *resultExport_);
 }
 
-ResultSheet MainForm::Results() const {
-    ResultSheet sheet;
-    sheet.identification = IdentificationText();
-    sheet.sampleSize = ResultSampleSize(state_);
-    for (std::size_t i = 0; i < sheet.fieldTexts.size(); ++i) {
-        sheet.fieldTexts[i] = panels_.fields[i]->text().toStdString();
-    }
-    sheet.verdict = paintedVerdict_;
-    for (int row = 0; row < SampleRowCount(); ++row) {
-        sheet.sampleTexts.push_back(SampleCellText(row));
-    }
-    return sheet;
+void MainForm::WatchInputs() {
+    // Any real change of what a calculation reads: a cell's text (typed, pasted, loaded or
+    // emptied), the row count, or the identification.
+    QAbstractItemModel* grid = stringGrid1_->model();
+    const auto stale = [this] { calculation_.MarkStale(); };
+    connect(grid, &QAbstractItemModel::dataChanged, this, stale);
+    connect(grid, &QAbstractItemModel::rowsInserted, this, stale);
+    connect(grid, &QAbstractItemModel::rowsRemoved, this, stale);
+    connect(labeledEdit1_, &QLineEdit::textChanged, this, stale);
 }
 
 void MainForm::LoadSampleFile(const std::string& fileName) {
@@ -267,7 +265,6 @@ void MainForm::SetFieldText(ResultField field, const std::string& text) {
 }
 
 void MainForm::DrawTestPanelText(int x, int y, const std::string& text) {
-    paintedVerdict_.Record(x, y, text);
     kurvo::DrawTestPanelText(*panels_.testPanel, x, y, text);
 }
 
@@ -314,12 +311,17 @@ void MainForm::EmptyIdentification() {
 }
 
 void MainForm::DrawTestPanel() {
-    paintedVerdict_ = {};
     kurvo::DrawTestPanel(*panels_.testPanel);
 }
 
 void MainForm::CalculateClick() {
-    RunCommand(this, [this] { kurvo::CalculateClick(state_, *this); });
+    CalculationRecord record;
+    RunCommand(this, [this, &record] { kurvo::CalculateClick(state_, *this, record); });
+    if (record.relation && record.verdict) {
+        panels_.testPanel->NoteVerdict(RelationSign(*record.relation),
+                                       VerdictWord(*record.verdict));
+    }
+    calculation_.Keep(std::move(record));
 }
 
 void MainForm::DownloadClick() {
@@ -332,6 +334,7 @@ void MainForm::SaveClick() {
 
 void MainForm::ClearClick() {
     RunCommand(this, [this] { kurvo::ClearClick(state_, *this); });
+    calculation_.Forget();
 }
 
 void MainForm::HelpClick() {

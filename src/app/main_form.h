@@ -8,7 +8,7 @@
 
 #include "core/analysis_state.h"
 #include "core/analysis_window.h"
-#include "core/result_sheet.h"
+#include "core/last_calculation.h"
 #include "io/clear_window.h"
 #include "io/dialogs/sample_file_dialogs.h"
 #include "io/sample_window.h"
@@ -45,8 +45,9 @@ class MainForm : public QMainWindow,
     MessageWindow* Form3() const { return form3_; }
 
     const AnalysisState& State() const { return state_; }
-    // The results as the fields and the test panel show them, for copying and reporting.
-    ResultSheet Results() const;
+    // The last Calculate command's record, and whether the window still shows its sample: what
+    // the exports render.
+    const LastCalculation& Calculation() const { return calculation_; }
     // Loads a sample file as "Завантажити" does once the user chose it.
     void LoadSampleFile(const std::string& fileName);
 
@@ -97,6 +98,8 @@ class MainForm : public QMainWindow,
 
     // Moves the focus now, and again when the window regains activation after a message.
     void MoveFocus(QWidget* target);
+    // Marks the last calculation stale whenever what it read changes in the window.
+    void WatchInputs();
 
     AnalysisState state_;
     QLineEdit* labeledEdit1_ = nullptr;
@@ -109,7 +112,7 @@ class MainForm : public QMainWindow,
     ResultPanels panels_;
     std::unique_ptr<SampleFileDialogs> ownDialogs_;
     FileDialogs* dialogs_;
-    PaintedVerdict paintedVerdict_;
+    LastCalculation calculation_;
     std::unique_ptr<ExportFileDialogs> exportDialogs_;
     std::unique_ptr<ResultExport> resultExport_;
     HelpWindow* form2_ = nullptr;

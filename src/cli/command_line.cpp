@@ -4,16 +4,16 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "cli/command_line_help.h"
 #include "cli/file_calculation.h"
 #include "cli/output_formats.h"
 #include "cli/report_command.h"
+#include "cli/usage_problem.h"
 #include "core/decimal_separator.h"
 #include "ui/locale_decimal_separator.h"
 
@@ -30,6 +30,12 @@ constexpr const char* kWindowlessOptions[] = {
     "-h",        "-?",       "--help-all", "--version",        "-v"};
 
 struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Показати цю довідку й вийти.")};
+    // What Qt programs offer besides --help; this one has no further options to show.
+    QCommandLineOption helpAll{QStringLiteral("help-all"), QStringLiteral("Те саме, що --help.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Показати версію та ліцензію й вийти.")};
     QCommandLineOption results{QStringLiteral("results"),
                                QStringLiteral("Розрахувати кожен ФАЙЛ і вивести результати, "
                                               "не відкриваючи вікна.")};
@@ -37,28 +43,23 @@ struct Options {
                               QStringLiteral("Розрахувати ФАЙЛ і записати звіт у ЗВІТ.pdf, не "
                                              "відкриваючи вікна.")};
     QCommandLineOption format{QStringLiteral("format"),
-                              QStringLiteral("Вигляд результатів: text (типово), tsv або json."),
-                              QStringLiteral("вигляд"), QStringLiteral("text")};
+                              QStringLiteral("Вигляд результатів: %1.")
+                                  .arg(QString::fromStdString(OutputFormatNames(" (типово)"))),
+                              QStringLiteral("вигляд"),
+                              QString::fromUtf8(OutputFormats().front().name)};
     QCommandLineOption identification{
         QStringLiteral("identification"),
         QStringLiteral("Ідентифікаційні дані для розрахунку (типово: ім'я файлу)."),
         QStringLiteral("текст")};
+
+    Options() { helpAll.setFlags(QCommandLineOption::HiddenFromHelp); }
+    QList<QCommandLineOption> All() const {
+        return {help, helpAll, version, results, report, format, identification};
+    }
 };
 
 void SetUp(QCommandLineParser& parser, const Options& options) {
-    parser.setApplicationDescription(QStringLiteral(
-        "Статистична обробка результатів вимірювань: групування вибірки, параметри "
-        "розподілу,\nнормальний закон і перевірка за критерієм Пірсона (α = 0,05).\n"
-        "Без параметрів відкриває вікно; з ФАЙЛОМ відкриває вікно з завантаженою вибіркою."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(options.results);
-    parser.addOption(options.report);
-    parser.addOption(options.format);
-    parser.addOption(options.identification);
-    parser.addPositionalArgument(QStringLiteral("ФАЙЛ"),
-                                 QStringLiteral("Файл вибірки (одне значення в рядку)."),
-                                 QStringLiteral("[ФАЙЛ...]"));
+    parser.addOptions(options.All());
 }
 
 void Print(std::FILE* stream, const std::string& text) {
@@ -83,13 +84,10 @@ std::string IdentificationFor(const QCommandLineParser& parser, const Options& o
 
 int PrintResults(const QCommandLineParser& parser, const Options& options) {
     const QString format = parser.value(options.format);
-    std::string (*const formatter)(const std::vector<FileCalculation>&) =
-        format == QLatin1String("text")   ? &CalculationsAsText
-        : format == QLatin1String("tsv")  ? &CalculationsAsTsv
-        : format == QLatin1String("json") ? &CalculationsAsJson
-                                          : nullptr;
+    const OutputFormat* formatter = FindOutputFormat(format.toStdString());
     if (formatter == nullptr) {
-        return UsageError(QStringLiteral("невідомий вигляд «%1»: text, tsv або json").arg(format));
+        return UsageError(QStringLiteral("невідомий вигляд «%1»: %2")
+                              .arg(format, QString::fromStdString(OutputFormatNames())));
     }
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
@@ -107,7 +105,7 @@ int PrintResults(const QCommandLineParser& parser, const Options& options) {
         }
         calculations.push_back(std::move(calculation));
     }
-    Print(stdout, formatter(calculations));
+    Print(stdout, formatter->render(calculations));
     return status;
 }
 
@@ -125,30 +123,20 @@ int WriteReport(const QCommandLineParser& parser, const Options& options) {
     return kExitDone;
 }
 
-// The parser's own headings ("Usage:", "Options:") in Ukrainian.
-void InstallQtTranslations(QTranslator& translator) {
-    if (translator.load(QStringLiteral("qtbase_uk"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&translator);
-    }
-}
-
 int Run() {
-    QCoreApplication::setApplicationVersion(QStringLiteral(KURVO_VERSION));
     Options options;
     QCommandLineParser parser;
     SetUp(parser, options);
     if (!parser.parse(QCoreApplication::arguments())) {
-        return UsageError(parser.errorText());
+        return UsageError(
+            UsageProblem(QCoreApplication::arguments(), options.All(), parser.errorText()));
     }
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
-        QTranslator translator;
-        InstallQtTranslations(translator);
-        Print(stdout, parser.helpText().toStdString());
+    if (parser.isSet(options.help) || parser.isSet(options.helpAll)) {
+        Print(stdout, HelpText(options.All()).toStdString());
         return kExitDone;
     }
-    if (parser.isSet(QStringLiteral("version"))) {
-        Print(stdout, "kurvograf " KURVO_VERSION "\n");
+    if (parser.isSet(options.version)) {
+        Print(stdout, VersionText(QStringLiteral(KURVO_VERSION)).toStdString());
         return kExitDone;
     }
     SetDecimalSeparatorSource(&LocaleDecimalSeparator);
@@ -221,7 +209,7 @@ std::optional<QString> WindowSampleFile(const QStringList& arguments) {
     QCommandLineParser parser;
     SetUp(parser, options);
     if (!parser.parse(arguments)) {
-        UsageError(parser.errorText());
+        UsageError(UsageProblem(arguments, options.All(), parser.errorText()));
         return std::nullopt;
     }
     const QStringList files = parser.positionalArguments();

@@ -31,13 +31,14 @@ FileCalculation CalculateSampleFile(const std::string& file, const std::string& 
                                     const std::function<void(const AnalysisState&)>& plot) {
     FileCalculation calculation;
     calculation.file = file;
+    calculation.record.identification = identification;
     AnalysisState state;
     HeadlessWindow window(identification, plot);
     try {
         GivenFile dialogs(file);
         DownloadClick(state, window, dialogs);
         if (window.Messages().empty()) {
-            CalculateClick(state, window);
+            CalculateClick(state, window, calculation.record);
         }
         if (!window.Messages().empty()) {
             calculation.status = FileStatus::Refused;
@@ -47,8 +48,6 @@ FileCalculation CalculateSampleFile(const std::string& file, const std::string& 
         calculation.status = FileStatus::Failed;
         calculation.message = MessageLine(ErrorBoxText(failure.what()));
     }
-    calculation.sheet = window.Sheet();
-    calculation.sheet.sampleSize = ResultSampleSize(state);
     return calculation;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/analysis_state.h"
-#include "core/result_sheet.h"
+#include "core/calculation_record.h"
 
 namespace kurvo {
 
@@ -16,7 +16,8 @@ struct FileCalculation {
     FileStatus status = FileStatus::Calculated;
     // Refused: the message window's text; Failed: the error box's text. On one line.
     std::string message;
-    ResultSheet sheet;
+    // What Calculate read and computed; only the identification when it did not run.
+    CalculationRecord record;
 };
 
 // A message window's or error box's text on one line: line breaks and runs of spaces become one

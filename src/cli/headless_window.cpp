@@ -7,21 +7,12 @@ namespace kurvo {
 
 HeadlessWindow::HeadlessWindow(std::string identification,
                                std::function<void(const AnalysisState&)> plot)
-    : plot_(std::move(plot)) {
-    sheet_.identification = std::move(identification);
+    : plot_(std::move(plot)), identification_(std::move(identification)) {
     FillDensityGrid(
         [this](int column, int row, const std::string& text) {
             density_[{column, row}] = text;
         },
         DecimalSeparator());
-}
-
-ResultSheet HeadlessWindow::Sheet() const {
-    ResultSheet sheet = sheet_;
-    for (int row = 0; row < rowCount_; ++row) {
-        sheet.sampleTexts.push_back(SampleCellText(row));
-    }
-    return sheet;
 }
 
 std::string HeadlessWindow::SampleCellText(int row) const {
@@ -32,14 +23,6 @@ std::string HeadlessWindow::SampleCellText(int row) const {
 std::string HeadlessWindow::DensityCellText(int column, int row) const {
     const auto cell = density_.find({column, row});
     return cell != density_.end() ? cell->second : std::string();
-}
-
-void HeadlessWindow::SetFieldText(ResultField field, const std::string& text) {
-    sheet_.fieldTexts[static_cast<std::size_t>(field) - 1] = text;
-}
-
-void HeadlessWindow::DrawTestPanelText(int x, int y, const std::string& text) {
-    sheet_.verdict.Record(x, y, text);
 }
 
 void HeadlessWindow::PlotResults(const AnalysisState& state) {

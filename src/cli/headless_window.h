@@ -1,6 +1,7 @@
 #pragma once
 // The main window's part the Load and Calculate commands talk to, kept as plain texts: the
-// command line runs the window's own commands against it.
+// command line runs the window's own commands against it. The results themselves are in the
+// Calculate command's record; this window does not show them.
 
 #include <functional>
 #include <map>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "core/analysis_window.h"
-#include "core/result_sheet.h"
 #include "io/sample_window.h"
 
 namespace kurvo {
@@ -22,19 +22,16 @@ class HeadlessWindow : public AnalysisWindow, public SampleWindow {
 
     // The messages the message window would have shown, in order.
     const std::vector<std::string>& Messages() const { return messages_; }
-    // Identification, field texts, the painted verdict and the sample as they stand; n is the
-    // caller's.
-    ResultSheet Sheet() const;
 
-    std::string IdentificationText() const override { return sheet_.identification; }
+    std::string IdentificationText() const override { return identification_; }
     int SampleRowCount() const override { return rowCount_; }
     std::string SampleCellText(int row) const override;
     std::string DensityCellText(int column, int row) const override;
     void ShowErrorWindow(const std::string& text) override { messages_.push_back(text); }
     void FocusIdentification() override {}
     void FocusSampleCell(int) override {}
-    void SetFieldText(ResultField field, const std::string& text) override;
-    void DrawTestPanelText(int x, int y, const std::string& text) override;
+    void SetFieldText(ResultField, const std::string&) override {}
+    void DrawTestPanelText(int, int, const std::string&) override {}
     void ClearChartSeries(ChartSeries) override {}
     CoordinateModes SelectedCoordinateMode() const override { return kProbabilityCoordinates; }
     void PlotResults(const AnalysisState& state) override;
@@ -46,7 +43,7 @@ class HeadlessWindow : public AnalysisWindow, public SampleWindow {
 
   private:
     std::function<void(const AnalysisState&)> plot_;
-    ResultSheet sheet_;
+    std::string identification_;
     // The window starts with 20 rows; rows beyond the count keep their texts, as in the grid.
     int rowCount_ = 20;
     std::vector<std::string> cells_;

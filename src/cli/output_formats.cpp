@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/result_rows.h"
+
 namespace kurvo {
 namespace {
 
@@ -62,6 +64,32 @@ std::string JsonString(const std::string& text) {
 
 }  // namespace
 
+std::vector<OutputFormat> OutputFormats() {
+    return {
+        {"text", &CalculationsAsText}, {"tsv", &CalculationsAsTsv}, {"json", &CalculationsAsJson}};
+}
+
+const OutputFormat* FindOutputFormat(std::string_view name) {
+    static const std::vector<OutputFormat> formats = OutputFormats();
+    for (const OutputFormat& format : formats) {
+        if (name == format.name) {
+            return &format;
+        }
+    }
+    return nullptr;
+}
+
+std::string OutputFormatNames(const std::string& defaultMark) {
+    const std::vector<OutputFormat> formats = OutputFormats();
+    std::string names;
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        names += i == 0 ? "" : i + 1 < formats.size() ? ", " : " або ";
+        names += formats[i].name;
+        names += i == 0 ? defaultMark : "";
+    }
+    return names;
+}
+
 const char* StatusName(FileStatus status) {
     switch (status) {
         case FileStatus::Calculated:
@@ -89,7 +117,7 @@ std::string CalculationsAsText(const std::vector<FileCalculation>& calculations)
             out += "  Помилка: " + calculation.message + '\n';
             continue;
         }
-        const std::vector<ResultRow> rows = ResultRows(calculation.sheet);
+        const std::vector<ResultRow> rows = ResultRows(calculation.record);
         std::size_t labelWidth = 0;
         for (const ResultRow& row : rows) {
             labelWidth = std::max(labelWidth, DisplayWidth(row.label));
@@ -104,15 +132,15 @@ std::string CalculationsAsText(const std::vector<FileCalculation>& calculations)
 
 std::string CalculationsAsTsv(const std::vector<FileCalculation>& calculations) {
     std::string out = "file\tstatus\tmessage";
-    for (const ResultRow& row : ResultRows(ResultSheet{})) {
+    for (const ResultRow& row : ResultRows(CalculationRecord{})) {
         out += '\t';
         out += row.key;
     }
     out += '\n';
     for (const FileCalculation& calculation : calculations) {
         out += OneCellText(calculation.file) + '\t' + StatusName(calculation.status) + '\t' +
-               calculation.message;
-        for (const ResultRow& row : ResultRows(calculation.sheet)) {
+               OneCellText(calculation.message);
+        for (const ResultRow& row : ResultRows(calculation.record)) {
             out += '\t' + OneCellText(row.value);
         }
         out += '\n';
@@ -128,7 +156,7 @@ std::string CalculationsAsJson(const std::vector<FileCalculation>& calculations)
         out += "{\"file\": " + JsonString(calculation.file) +
                ", \"status\": " + JsonString(StatusName(calculation.status)) + ", \"message\": " +
                (calculation.message.empty() ? "null" : JsonString(calculation.message));
-        for (const ResultRow& row : ResultRows(calculation.sheet)) {
+        for (const ResultRow& row : ResultRows(calculation.record)) {
             out += ", " + JsonString(row.key) + ": ";
             if (std::string(row.key) == "sample_size") {
                 out += row.value.empty() ? "null" : row.value;

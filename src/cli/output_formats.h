@@ -2,11 +2,24 @@
 // The printed forms of the command line's results: for people, tab-separated and JSON.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/file_calculation.h"
 
 namespace kurvo {
+
+struct OutputFormat {
+    const char* name;  // as given to --format
+    std::string (*render)(const std::vector<FileCalculation>& calculations);
+};
+
+// Every format --format offers; the first is the default.
+std::vector<OutputFormat> OutputFormats();
+// The format of that name, or null.
+const OutputFormat* FindOutputFormat(std::string_view name);
+// The names for people, `defaultMark` after the default's: "text, tsv або json".
+std::string OutputFormatNames(const std::string& defaultMark = {});
 
 // "calculated", "refused" or "failed".
 const char* StatusName(FileStatus status);

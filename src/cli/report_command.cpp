@@ -48,7 +48,7 @@ std::string WriteReportFile(const std::string& sampleFile, const std::string& id
         return calculation.message;
     }
     try {
-        WriteReportPdf(pdfPath, calculation.sheet, chart, QDateTime::currentDateTime());
+        WriteReportPdf(pdfPath, calculation.record, chart, QDateTime::currentDateTime());
     } catch (const std::exception& failure) {
         return MessageLine(ErrorBoxText(failure.what()));
     }

@@ -1,5 +1,7 @@
 #include "core/calculate_command.h"
 
+#include <exception>
+
 #include "core/grouping.h"
 #include "core/interval_layout.h"
 #include "core/normal_fit.h"
@@ -8,16 +10,28 @@
 
 namespace kurvo {
 
-void CalculateClick(AnalysisState& state, AnalysisWindow& window) {
-    if (!IntakeSample(state, window)) {
-        return;
+void CalculateClick(AnalysisState& state, AnalysisWindow& window, CalculationRecord& record) {
+    record = CalculationRecord{};
+    ResultOutput output(record, window);
+    try {
+        if (!IntakeSample(state, output)) {
+            return;
+        }
+        const IntervalLayout layout = LayOutIntervals(state, output);
+        GroupSample(state, layout, output);
+        FitNormalLaw(state, layout, output);
+        output.Enter(CalculationStage::Plotting);
+        state.CoordinateMode = window.SelectedCoordinateMode();
+        window.PlotResults(state);
+        TestAgreement(state, output);
+    } catch (const std::exception& failure) {
+        // The failure still goes to the one guard that shows it; the record keeps its text.
+        record.outcome = CalculationOutcome::Failed;
+        record.message = failure.what();
+        throw;
     }
-    const IntervalLayout layout = LayOutIntervals(state, window);
-    GroupSample(state, layout, window);
-    FitNormalLaw(state, layout, window);
-    state.CoordinateMode = window.SelectedCoordinateMode();
-    window.PlotResults(state);
-    TestAgreement(state, window);
+    record.stage = CalculationStage::Done;
+    record.outcome = CalculationOutcome::Completed;
 }
 
 }  // namespace kurvo

@@ -3,11 +3,13 @@
 
 #include "core/analysis_state.h"
 #include "core/analysis_window.h"
+#include "core/calculation_record.h"
 
 namespace kurvo {
 
-// Runs the whole command against the window. Failures of the number rules propagate as
-// FloatingPointError after every result computed before them has been written.
-void CalculateClick(AnalysisState& state, AnalysisWindow& window);
+// Runs the whole command against the window, keeping in `record` (anew) what it read and
+// computed, and where and why it stopped. Failures of the number rules propagate as
+// FloatingPointError after every result computed before them has been written and recorded.
+void CalculateClick(AnalysisState& state, AnalysisWindow& window, CalculationRecord& record);
 
 }  // namespace kurvo

@@ -19,4 +19,8 @@ void SetDecimalSeparatorSource(DecimalSeparatorSource source) {
     g_source = source != nullptr ? source : &Comma;
 }
 
+char OtherDecimalSeparator(char separator) {
+    return separator == ',' ? '.' : ',';
+}
+
 }  // namespace kurvo

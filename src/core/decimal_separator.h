@@ -9,4 +9,8 @@ using DecimalSeparatorSource = char (*)();
 char DecimalSeparator();
 void SetDecimalSeparatorSource(DecimalSeparatorSource source);
 
+// The other of "," and ".": what a number written under the other convention uses, which the
+// sample's entry takes as well, since a sample has no thousands separators to confuse it with.
+char OtherDecimalSeparator(char separator);
+
 }  // namespace kurvo

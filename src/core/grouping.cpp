@@ -25,7 +25,8 @@ std::size_t IntervalOf(double value, const IntervalLayout& layout) {
 
 }  // namespace
 
-void GroupSample(AnalysisState& state, const IntervalLayout& layout, AnalysisWindow& window) {
+void GroupSample(AnalysisState& state, const IntervalLayout& layout, ResultOutput& output) {
+    output.Enter(CalculationStage::Grouping);
     const std::size_t count = static_cast<std::size_t>(state.IntervalCount);
     const std::size_t n = state.SampleValues.size();
     state.Frequencies.assign(count, 0);
@@ -35,6 +36,11 @@ void GroupSample(AnalysisState& state, const IntervalLayout& layout, AnalysisWin
     for (std::size_t j = 0; j < count; ++j) {
         state.EmpiricalProbabilities.push_back(
             StoreDouble(Divide(state.Frequencies[j], static_cast<Extended>(n))));
+    }
+    std::vector<IntervalRecord>& intervals = output.Record().intervals;
+    for (std::size_t j = 0; j < count; ++j) {
+        intervals[j].frequency = state.Frequencies[j];
+        intervals[j].empiricalProbability = state.EmpiricalProbabilities[j];
     }
 
     double weighted = 0;
@@ -58,10 +64,10 @@ void GroupSample(AnalysisState& state, const IntervalLayout& layout, AnalysisWin
     const double scattering = RoundToHundredths(6 * static_cast<Extended>(state.StdDev));
 
     const char separator = DecimalSeparator();
-    window.SetFieldText(ResultField::Edit10, FormatGeneral(state.Mean, separator));
-    window.SetFieldText(ResultField::Edit11, FormatGeneral(state.StdDev, separator));
-    window.SetFieldText(ResultField::Edit12, FormatGeneral(state.Variance, separator));
-    window.SetFieldText(ResultField::Edit13, FormatGeneral(scattering, separator));
+    output.Show(ResultField::Edit10, state.Mean, FormatGeneral(state.Mean, separator));
+    output.Show(ResultField::Edit11, state.StdDev, FormatGeneral(state.StdDev, separator));
+    output.Show(ResultField::Edit12, state.Variance, FormatGeneral(state.Variance, separator));
+    output.Show(ResultField::Edit13, scattering, FormatGeneral(scattering, separator));
 }
 
 }  // namespace kurvo

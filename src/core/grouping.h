@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/analysis_state.h"
-#include "core/analysis_window.h"
 #include "core/interval_layout.h"
+#include "core/result_output.h"
 
 namespace kurvo {
 
 // Frequencies, empirical probabilities, grouped mean, S, S^2 and W; Edit10..Edit13.
-void GroupSample(AnalysisState& state, const IntervalLayout& layout, AnalysisWindow& window);
+void GroupSample(AnalysisState& state, const IntervalLayout& layout, ResultOutput& output);
 
 }  // namespace kurvo

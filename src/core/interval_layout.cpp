@@ -5,11 +5,12 @@
 
 namespace kurvo {
 
-IntervalLayout LayOutIntervals(AnalysisState& state, AnalysisWindow& window) {
+IntervalLayout LayOutIntervals(AnalysisState& state, ResultOutput& output) {
+    output.Enter(CalculationStage::Layout);
     const std::vector<double>& values = state.SampleValues;
     const char separator = DecimalSeparator();
-    const auto show = [&](ResultField field, Extended value) {
-        window.SetFieldText(field, FormatGeneral(value, separator));
+    const auto show = [&](ResultField field, double value) {
+        output.Show(field, value, FormatGeneral(value, separator));
     };
 
     double minimum = values.front();
@@ -30,13 +31,13 @@ IntervalLayout LayOutIntervals(AnalysisState& state, AnalysisWindow& window) {
 
     const auto n = static_cast<Extended>(values.size());
     const double estimatedCount = StoreDouble(1.443L * NaturalLog(n) + 1);
-    window.SetFieldText(ResultField::Edit4, FormatFixed(estimatedCount, 4, 2, separator));
+    output.Show(ResultField::Edit4, estimatedCount, FormatFixed(estimatedCount, 4, 2, separator));
 
     const auto count = static_cast<std::int32_t>(TruncateToWhole(estimatedCount) + 1);
     show(ResultField::Edit5, count);
 
     const double estimatedWidth = StoreDouble(Divide(range, count));
-    window.SetFieldText(ResultField::Edit6, FormatFixed(estimatedWidth, 5, 2, separator));
+    output.Show(ResultField::Edit6, estimatedWidth, FormatFixed(estimatedWidth, 5, 2, separator));
 
     IntervalLayout layout;
     layout.width = StoreDouble(static_cast<Extended>(TruncateToWhole(estimatedWidth)) + 1);
@@ -50,13 +51,16 @@ IntervalLayout LayOutIntervals(AnalysisState& state, AnalysisWindow& window) {
     state.CorrectedMax = StoreDouble(static_cast<Extended>(state.CorrectedMin) + covered);
     show(ResultField::Edit9, state.CorrectedMax);
 
+    std::vector<IntervalRecord> intervals;
     for (std::int32_t j = 0; j < count; ++j) {
         const double a = StoreDouble(static_cast<Extended>(j) * layout.width + state.CorrectedMin);
         const double b = StoreDouble(static_cast<Extended>(a) + layout.width);
         layout.lower.push_back(a);
         layout.upper.push_back(b);
         state.Midpoints.push_back(StoreDouble((static_cast<Extended>(b) + a) / 2));
+        intervals.push_back({.lower = a, .upper = b, .midpoint = state.Midpoints.back()});
     }
+    output.Record().intervals = std::move(intervals);
     return layout;
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/analysis_state.h"
-#include "core/analysis_window.h"
+#include "core/result_output.h"
 
 namespace kurvo {
 
@@ -15,6 +15,6 @@ struct IntervalLayout {
 };
 
 // Extremes, range, interval count and width, corrected bounds and midpoints; Edit1..Edit9.
-IntervalLayout LayOutIntervals(AnalysisState& state, AnalysisWindow& window);
+IntervalLayout LayOutIntervals(AnalysisState& state, ResultOutput& output);
 
 }  // namespace kurvo

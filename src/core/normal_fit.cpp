@@ -38,20 +38,32 @@ double DensityAt(double u, AnalysisWindow& window, char separator) {
 
 }  // namespace
 
-void FitNormalLaw(AnalysisState& state, const IntervalLayout& layout, AnalysisWindow& window) {
+void FitNormalLaw(AnalysisState& state, const IntervalLayout& layout, ResultOutput& output) {
+    output.Enter(CalculationStage::NormalFit);
     const char separator = DecimalSeparator();
     const auto n = static_cast<Extended>(state.SampleValues.size());
     std::vector<double> probabilities;
     std::vector<double> frequencies;
+    std::vector<double> distances;
+    std::vector<double> densities;
     for (double midpoint : state.Midpoints) {
         const Extended distance =
             Divide(static_cast<Extended>(midpoint) - state.Mean, state.StdDev);
         const double u = RoundToHundredths(StoreDouble(std::fabs(distance)));
-        const double density = DensityAt(u, window, separator);
+        const double density = DensityAt(u, output.Window(), separator);
         const double probability =
             StoreDouble(Divide(static_cast<Extended>(density) * layout.width, state.StdDev));
         probabilities.push_back(probability);
         frequencies.push_back(StoreDouble(n * probability));
+        distances.push_back(u);
+        densities.push_back(density);
+    }
+    std::vector<IntervalRecord>& intervals = output.Record().intervals;
+    for (std::size_t j = 0; j < intervals.size(); ++j) {
+        intervals[j].standardDistance = distances[j];
+        intervals[j].density = densities[j];
+        intervals[j].theoreticalProbability = probabilities[j];
+        intervals[j].theoreticalFrequency = frequencies[j];
     }
     state.TheoreticalProbabilities = std::move(probabilities);
     state.TheoreticalFrequencies = std::move(frequencies);

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/analysis_state.h"
-#include "core/analysis_window.h"
 #include "core/interval_layout.h"
+#include "core/result_output.h"
 
 namespace kurvo {
 
 // Theoretical probabilities and frequencies of the normal law, read from the density grid's
 // texts, and the four maxima that scale the chart.
-void FitNormalLaw(AnalysisState& state, const IntervalLayout& layout, AnalysisWindow& window);
+void FitNormalLaw(AnalysisState& state, const IntervalLayout& layout, ResultOutput& output);
 
 }  // namespace kurvo

@@ -1,5 +1,7 @@
 #include "core/pearson_test.h"
 
+#include <limits>
+
 #include "core/chi_square_table.h"
 #include "core/decimal_separator.h"
 #include "core/number_rules.h"
@@ -8,12 +10,11 @@ namespace kurvo {
 namespace {
 
 constexpr int kEstimatedParameters = 3;
-constexpr const char* kAccepted = "приймається.";
-constexpr const char* kRejected = "відкидається.";
 
 }  // namespace
 
-void TestAgreement(const AnalysisState& state, AnalysisWindow& window) {
+void TestAgreement(const AnalysisState& state, ResultOutput& output) {
+    output.Enter(CalculationStage::Test);
     const char separator = DecimalSeparator();
     // An interval the normal law gives no chance at all, yet observed, rejects the law outright.
     bool impossible = false;
@@ -31,22 +32,24 @@ void TestAgreement(const AnalysisState& state, AnalysisWindow& window) {
     const double chiSquare = RoundToHundredths(sum);
 
     const int degrees = state.IntervalCount - kEstimatedParameters;
-    window.SetFieldText(ResultField::Edit16, FormatGeneral(degrees, separator));
+    output.Show(ResultField::Edit16, degrees, FormatGeneral(degrees, separator));
     const double critical = ChiSquareCriticalValue(degrees);
 
-    const char* sign = "<";
-    const char* word = kAccepted;
+    Relation relation = Relation::Below;
+    Verdict verdict = Verdict::Accepted;
     if (impossible || critical < chiSquare) {
-        sign = ">";
-        word = kRejected;
+        relation = Relation::Above;
+        verdict = Verdict::Rejected;
     } else if (critical == chiSquare) {
-        sign = "=";
+        relation = Relation::Equal;
     }
-    window.SetFieldText(ResultField::Edit14,
-                        impossible ? "∞" : FormatFixed(chiSquare, 4, 2, separator));
-    window.SetFieldText(ResultField::Edit15, FormatFixed(critical, 4, 2, separator));
-    window.DrawTestPanelText(kRelationSignPosition.x, kRelationSignPosition.y, sign);
-    window.DrawTestPanelText(kVerdictWordPosition.x, kVerdictWordPosition.y, word);
+    if (impossible) {
+        output.Show(ResultField::Edit14, std::numeric_limits<double>::infinity(), "∞");
+    } else {
+        output.Show(ResultField::Edit14, chiSquare, FormatFixed(chiSquare, 4, 2, separator));
+    }
+    output.Show(ResultField::Edit15, critical, FormatFixed(critical, 4, 2, separator));
+    output.ShowVerdict(relation, verdict);
 }
 
 }  // namespace kurvo

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/analysis_state.h"
-#include "core/analysis_window.h"
+#include "core/result_output.h"
 
 namespace kurvo {
 
@@ -16,6 +16,6 @@ inline constexpr PanelPosition kVerdictWordPosition{3, 110};
 
 // Pearson's chi-square against the critical value at 0.05: Edit16, Edit14, Edit15 and the
 // sign and verdict word painted on the test panel.
-void TestAgreement(const AnalysisState& state, AnalysisWindow& window);
+void TestAgreement(const AnalysisState& state, ResultOutput& output);
 
 }  // namespace kurvo

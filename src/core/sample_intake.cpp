@@ -5,30 +5,45 @@
 #include "core/sample_messages.h"
 
 namespace kurvo {
+namespace {
 
-bool IntakeSample(AnalysisState& state, AnalysisWindow& window) {
+void Refuse(ResultOutput& output, const std::string& message) {
+    output.Record().outcome = CalculationOutcome::Refused;
+    output.Record().message = message;
+    output.Window().ShowErrorWindow(message);
+}
+
+}  // namespace
+
+bool IntakeSample(AnalysisState& state, ResultOutput& output) {
+    AnalysisWindow& window = output.Window();
+    CalculationRecord& record = output.Record();
+    output.Enter(CalculationStage::Intake);
     for (ChartSeries series : kChartSeriesInListOrder) {
         window.ClearChartSeries(series);
     }
     state.ResetResults();
-    if (window.IdentificationText().empty()) {
-        window.ShowErrorWindow("\r\n   Будь ласка, введіть ідентифікаційні дані!");
+    record.identification = window.IdentificationText();
+    if (record.identification.empty()) {
+        Refuse(output, "\r\n   Будь ласка, введіть ідентифікаційні дані!");
         window.FocusIdentification();
         return false;
     }
     const int n = window.SampleRowCount();
+    record.sampleSize = n;
     for (int row = 0; row < n; ++row) {
-        if (window.SampleCellText(row).empty()) {
-            window.ShowErrorWindow(EmptyCellMessage(row + 1));
+        record.sampleTexts.push_back(window.SampleCellText(row));
+        if (record.sampleTexts.back().empty()) {
+            Refuse(output, EmptyCellMessage(row + 1));
             window.FocusSampleCell(row);
             return false;
         }
     }
     state.SampleValues.resize(static_cast<std::size_t>(n));
     const char separator = DecimalSeparator();
-    for (int row = 0; row < n; ++row) {
-        state.SampleValues[static_cast<std::size_t>(row)] =
-            StoreDouble(ParseNumber(window.SampleCellText(row), separator));
+    for (std::size_t row = 0; row < record.sampleTexts.size(); ++row) {
+        state.SampleValues[row] = StoreDouble(ParseNumber(record.sampleTexts[row], separator));
+        record.sampleValues.push_back(state.SampleValues[row]);
     }
     return true;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/analysis_state.h"
-#include "core/analysis_window.h"
+#include "core/result_output.h"
 
 namespace kurvo {
 
 // Empties the chart and the previous results, checks the identification and the value cells,
-// and parses the cells into SampleValues. False when a check stopped the command.
-bool IntakeSample(AnalysisState& state, AnalysisWindow& window);
+// and parses the cells into SampleValues, keeping what it read in the record. False when a
+// check stopped the command.
+bool IntakeSample(AnalysisState& state, ResultOutput& output);
 
 }  // namespace kurvo

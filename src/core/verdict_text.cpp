@@ -2,11 +2,28 @@
 
 namespace kurvo {
 
-std::string VerdictSentence(const std::string& verdictWord) {
-    if (verdictWord.empty()) {
+const char* RelationSign(Relation relation) {
+    switch (relation) {
+        case Relation::Below:
+            return "<";
+        case Relation::Equal:
+            return "=";
+        case Relation::Above:
+            return ">";
+    }
+    return "";
+}
+
+const char* VerdictWord(Verdict verdict) {
+    return verdict == Verdict::Accepted ? "приймається." : "відкидається.";
+}
+
+std::string VerdictSentence(std::optional<Verdict> verdict) {
+    if (!verdict) {
         return {};
     }
-    return "Отже, гіпотеза про відповідність порівнюваних розподілів " + verdictWord;
+    return std::string("Отже, гіпотеза про відповідність порівнюваних розподілів ") +
+           VerdictWord(*verdict);
 }
 
 }  // namespace kurvo

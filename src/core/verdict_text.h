@@ -1,12 +1,20 @@
 #pragma once
-// The verdict of Pearson's test as one sentence, as the test panel reads from top to bottom.
+// The texts of Pearson's verdict: the painted sign and word, and the sentence they complete.
 
+#include <optional>
 #include <string>
+
+#include "core/calculation_record.h"
 
 namespace kurvo {
 
-// "Отже, гіпотеза про відповідність порівнюваних розподілів " and the painted word; empty when no
-// word was painted.
-std::string VerdictSentence(const std::string& verdictWord);
+// "<", "=" or ">", as painted between X² and X²α.
+const char* RelationSign(Relation relation);
+// The last word of the verdict sentence: "приймається." or "відкидається.".
+const char* VerdictWord(Verdict verdict);
+
+// "Отже, гіпотеза про відповідність порівнюваних розподілів " and the word, as the test panel
+// reads from top to bottom; empty when the test has not run.
+std::string VerdictSentence(std::optional<Verdict> verdict);
 
 }  // namespace kurvo

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chart/chart_view.h"
+#include "core/result_rows.h"
 #include "export/atomic_file.h"
 #include "export/chart_image.h"
 #include "ui/fonts.h"
@@ -216,7 +217,7 @@ QString ReportFileName(const std::string& identification, const QDate& date) {
     return name + QLatin1Char(' ') + date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-bool PaintReport(QPagedPaintDevice& device, const ResultSheet& sheet, ChartView& chart,
+bool PaintReport(QPagedPaintDevice& device, const CalculationRecord& record, ChartView& chart,
                  const QDateTime& when) {
     if (device.logicalDpiX() != kPointsPerInch) {
         return false;
@@ -226,10 +227,11 @@ bool PaintReport(QPagedPaintDevice& device, const ResultSheet& sheet, ChartView&
         return false;
     }
 
-    const std::vector<ResultRow> rows = ResultRows(sheet);
-    // identification, n and the 13 parameters | α, f, X², X²α, relation | verdict sentence
-    const std::vector<ResultRow> parameters(rows.begin() + 1, rows.begin() + 15);
-    const std::vector<ResultRow> test(rows.begin() + 15, rows.end() - 1);
+    const std::vector<ResultRow> rows = ResultRows(record);
+    const ResultRow identification = RowsOf(rows, ResultGroup::Identification).front();
+    const ResultRow verdict = RowsOf(rows, ResultGroup::Verdict).front();
+    const std::vector<ResultRow> parameters = RowsOf(rows, ResultGroup::Parameters);
+    const std::vector<ResultRow> test = RowsOf(rows, ResultGroup::Test);
 
     PageWriter page(device, painter, ReportFooter(when));
     page.Line(QStringLiteral("Статистична обробка результатів вимірювань"), ReportFont(15, true),
@@ -238,14 +240,14 @@ bool PaintReport(QPagedPaintDevice& device, const ResultSheet& sheet, ChartView&
                              "критерієм Пірсона"),
               ReportFont(10), 16);
     page.Skip(6);
-    page.Wrapped(Text(rows.front().label) + QStringLiteral(": ") + Text(rows.front().value),
+    page.Wrapped(Text(identification.label) + QStringLiteral(": ") + Text(identification.value),
                  ReportFont(10), 15, kIdentificationLines);
     page.Line(QStringLiteral("Дата: ") + when.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
               ReportFont(10), 15);
     page.Skip(8);
-    page.Line(QStringLiteral("Вибірка, мм (n = %1)").arg(sheet.sampleTexts.size()),
-              ReportFont(10, true), 16);
-    page.SampleTable(sheet.sampleTexts);
+    page.Line(QStringLiteral("Вибірка, мм (n = %1)").arg(record.sampleSize), ReportFont(10, true),
+              16);
+    page.SampleTable(record.sampleTexts);
     page.Skip(10);
 
     const qreal rowsHeight = 16 + kRowHeight * static_cast<qreal>(parameters.size());
@@ -259,7 +261,7 @@ bool PaintReport(QPagedPaintDevice& device, const ResultSheet& sheet, ChartView&
                      QStringLiteral("Критерій Пірсона"));
     page.Rows(test, testX, 120, 110);
     page.Skip(left + 8);
-    page.Wrapped(Text(rows.back().value), ReportFont(10, true), 15, 3);
+    page.Wrapped(Text(verdict.value), ReportFont(10, true), 15, 3);
     page.Skip(10);
 
     const QSize print = ChartPrintSize(chart, kPageWidth);
@@ -271,16 +273,16 @@ bool PaintReport(QPagedPaintDevice& device, const ResultSheet& sheet, ChartView&
     return painter.end();
 }
 
-void WriteReportPdf(const QString& path, const ResultSheet& sheet, ChartView& chart,
+void WriteReportPdf(const QString& path, const CalculationRecord& record, ChartView& chart,
                     const QDateTime& when) {
     WriteFileAtomically(path, [&](QIODevice& file) {
         QPdfWriter pdf(&file);
-        pdf.setTitle(QStringLiteral("Kurvograf: ") + QString::fromStdString(sheet.identification));
+        pdf.setTitle(QStringLiteral("Kurvograf: ") + QString::fromStdString(record.identification));
         pdf.setCreator(QStringLiteral("Kurvograf"));
         pdf.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         pdf.setResolution(kPointsPerInch);
-        return PaintReport(pdf, sheet, chart, when);
+        return PaintReport(pdf, record, chart, when);
     });
 }
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <string>
 
-#include "core/result_sheet.h"
+#include "core/calculation_record.h"
 
 class QPagedPaintDevice;
 
@@ -22,12 +22,13 @@ QString ReportFileName(const std::string& identification, const QDate& date);
 
 // Paints the report's pages onto `device` (a PDF writer or a printer, A4 from the paper's corner
 // at 72 dots per inch, so that a device unit is a point); false when it failed.
-bool PaintReport(QPagedPaintDevice& device, const ResultSheet& sheet, ChartView& chart,
+bool PaintReport(QPagedPaintDevice& device, const CalculationRecord& record, ChartView& chart,
                  const QDateTime& when);
 
-// Writes the report as a PDF file, whole or not at all; the chart is drawn as vector graphics.
-// Throws CommandFailure when the file cannot be written.
-void WriteReportPdf(const QString& path, const ResultSheet& sheet, ChartView& chart,
+// Writes the report of a completed calculation as a PDF file, whole or not at all; the chart,
+// which shows that calculation, is drawn as vector graphics. Throws CommandFailure when the
+// file cannot be written.
+void WriteReportPdf(const QString& path, const CalculationRecord& record, ChartView& chart,
                     const QDateTime& when);
 
 }  // namespace kurvo

@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include "core/floating_point_error.h"
+#include "core/result_rows.h"
 #include "export/chart_image.h"
 #include "export/export_dialogs.h"
 #include "export/report_pdf.h"
@@ -15,18 +16,23 @@
 namespace kurvo {
 
 ResultExport::ResultExport(QWidget* window, ChartView& chart, ExportDialogs& dialogs,
-                           std::function<ResultSheet()> sheet)
-    : window_(window), chart_(chart), dialogs_(dialogs), sheet_(std::move(sheet)) {}
+                           const LastCalculation& calculation)
+    : window_(window), chart_(chart), dialogs_(dialogs), calculation_(calculation) {}
 
-bool ResultExport::HasResults() const {
-    return sheet_().sampleSize > 0;
+QString ResultExport::Unavailability() const {
+    return QString::fromStdString(calculation_.Unavailability());
 }
 
 void ResultExport::CopyChart() {
-    QGuiApplication::clipboard()->setPixmap(ChartPixmap(chart_));
+    if (calculation_.Exportable() != nullptr) {
+        QGuiApplication::clipboard()->setPixmap(ChartPixmap(chart_));
+    }
 }
 
 void ResultExport::SaveChart() {
+    if (calculation_.Exportable() == nullptr) {
+        return;
+    }
     const std::optional<ChartFile> file = dialogs_.ChooseChartFile();
     if (file) {
         RunCommand(window_, [this, &file] { SaveChartImage(chart_, file->path, file->scale); });
@@ -34,33 +40,32 @@ void ResultExport::SaveChart() {
 }
 
 void ResultExport::CopyResults() {
-    if (HasResults()) {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(ResultsText(sheet_())));
+    if (const CalculationRecord* record = calculation_.Exportable()) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(ResultsText(*record)));
     }
 }
 
 void ResultExport::SaveReport() {
-    if (!HasResults()) {
+    const CalculationRecord* record = calculation_.Exportable();
+    if (record == nullptr) {
         return;
     }
-    const ResultSheet sheet = sheet_();
     const QDateTime now = QDateTime::currentDateTime();
     const std::optional<QString> path =
-        dialogs_.ChooseReportFile(ReportFileName(sheet.identification, now.date()));
+        dialogs_.ChooseReportFile(ReportFileName(record->identification, now.date()));
     if (path) {
         RunCommand(window_,
-                   [this, &path, &sheet, &now] { WriteReportPdf(*path, sheet, chart_, now); });
+                   [this, &path, record, &now] { WriteReportPdf(*path, *record, chart_, now); });
     }
 }
 
 void ResultExport::PrintReport() {
-    if (!HasResults()) {
+    const CalculationRecord* record = calculation_.Exportable();
+    if (record == nullptr) {
         return;
     }
-    const ResultSheet sheet = sheet_();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Kurvograf: ") +
-                       QString::fromStdString(sheet.identification));
+    printer.setDocName(QStringLiteral("Kurvograf: ") + QString::fromStdString(record->identification));
     printer.setCreator(QStringLiteral("Kurvograf"));
     // The same A4 pages as the PDF, laid out from the paper's corner.
     printer.setFullPage(true);
@@ -71,8 +76,8 @@ void ResultExport::PrintReport() {
     }
     // Laid out in points like the PDF; the printer still gets vector graphics.
     printer.setResolution(72);
-    RunCommand(window_, [this, &printer, &sheet] {
-        if (!PaintReport(printer, sheet, chart_, QDateTime::currentDateTime())) {
+    RunCommand(window_, [this, &printer, record] {
+        if (!PaintReport(printer, *record, chart_, QDateTime::currentDateTime())) {
             throw CommandFailure("Cannot print the report on \"" +
                                  printer.printerName().toStdString() + "\"");
         }

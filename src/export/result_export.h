@@ -1,10 +1,8 @@
 #pragma once
 // The export commands of the main window: the chart and the results onto the clipboard or into
-// files.
+// files, only while the window shows a completed calculation.
 
-#include <functional>
-
-#include "core/result_sheet.h"
+#include "core/last_calculation.h"
 #include "ui/export_menus.h"
 
 class QWidget;
@@ -16,11 +14,11 @@ class ExportDialogs;
 
 class ResultExport : public ExportActions {
   public:
-    // sheet: the results as the window shows them now; failures are shown over `window`.
+    // calculation: the window's last one; failures are shown over `window`.
     ResultExport(QWidget* window, ChartView& chart, ExportDialogs& dialogs,
-                 std::function<ResultSheet()> sheet);
+                 const LastCalculation& calculation);
 
-    bool HasResults() const override;
+    QString Unavailability() const override;
     void CopyChart() override;
     void SaveChart() override;
     void CopyResults() override;
@@ -31,7 +29,7 @@ class ResultExport : public ExportActions {
     QWidget* window_;
     ChartView& chart_;
     ExportDialogs& dialogs_;
-    std::function<ResultSheet()> sheet_;
+    const LastCalculation& calculation_;
 };
 
 }  // namespace kurvo

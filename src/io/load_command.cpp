@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "core/decimal_separator.h"
-#include "core/floating_point_error.h"
 #include "core/number_rules.h"
 #include "core/sample_sizes.h"
 #include "io/sample_file.h"
+#include "io/sample_size_adoption.h"
+#include "io/sample_value_text.h"
 
 namespace kurvo {
 namespace {
@@ -20,15 +21,6 @@ std::string WrongLineCountMessage() {
 std::string UnreadableLineMessage(int lineNumber, char separator) {
     return "Перевірте правильність вводу значення №" + FormatGeneral(lineNumber, separator) +
            "\r\nу файлі або введіть його безпосередньо у\r\nкомірку.";
-}
-
-// The general-format text of the line's number, or empty when the line is not a number.
-std::string ValueText(const std::string& line, char separator) {
-    try {
-        return FormatGeneral(ParseNumber(line, separator), separator);
-    } catch (const FloatingPointError&) {
-        return {};
-    }
 }
 
 }  // namespace
@@ -46,18 +38,14 @@ void DownloadClick(AnalysisState& state, SampleWindow& window, FileDialogs& dial
     }
     const int n = static_cast<int>(lines->size());
     window.EmptySampleColumn();
-    window.SelectSampleSizeItem(SampleSizeIndex(n));
-    window.SetSampleRowCount(n);
-    for (int r = 0; r < n; ++r) {
-        window.SetRowNumberText(r, std::to_string(r + 1));
-    }
-    state.SampleValues.resize(static_cast<std::size_t>(n));
+    AdoptSampleSize(n, state, window);
 
     const char separator = DecimalSeparator();
     // Every loaded row is written, so a row hidden earlier keeps no stale text that would
     // mask a line that is not a number.
     for (int r = 0; r < n; ++r) {
-        window.SetSampleCellText(r, ValueText((*lines)[static_cast<std::size_t>(r)], separator));
+        window.SetSampleCellText(r,
+                                 SampleValueText((*lines)[static_cast<std::size_t>(r)], separator));
     }
     for (int r = 0; r < n; ++r) {
         if (window.SampleCellText(r).empty()) {

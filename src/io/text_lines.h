@@ -8,8 +8,10 @@
 namespace kurvo {
 
 // Splits at every CR LF, lone CR and lone LF. A break at the very end starts no further line;
-// an empty text has no lines.
-std::vector<std::string> SplitLines(std::string_view text);
+// an empty text has no lines. Stops after `maxLines` lines, so that a flood of lines costs no
+// more than the lines asked for.
+std::vector<std::string> SplitLines(std::string_view text,
+                                    std::size_t maxLines = std::string_view::npos);
 
 // Each line unchanged, followed by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);

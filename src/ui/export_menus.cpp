@@ -14,36 +14,37 @@ struct ExportCommand {
     const char* objectName;
     const char* text;
     QKeyCombination key;
-    // Whether it waits for results (a copy or report of empty fields would say nothing).
-    bool needsResults;
     void (ExportActions::*run)();
 };
 
 // No key a line edit takes for itself on any desktop (Ctrl+E, Ctrl+K, Ctrl+U move and delete
 // in it on X11), so every one works wherever the focus is.
 const ExportCommand kChartCommands[] = {
-    {"CopyChart", "Копіювати графік", Qt::CTRL | Qt::SHIFT | Qt::Key_G, false,
+    {"CopyChart", "Копіювати графік", Qt::CTRL | Qt::SHIFT | Qt::Key_G,
      &ExportActions::CopyChart},
-    {"SaveChart", "Зберегти графік…", Qt::CTRL | Qt::Key_G, false, &ExportActions::SaveChart},
+    {"SaveChart", "Зберегти графік…", Qt::CTRL | Qt::Key_G, &ExportActions::SaveChart},
 };
 
 const ExportCommand kResultsCommands[] = {
-    {"CopyResults", "Копіювати результати", Qt::CTRL | Qt::SHIFT | Qt::Key_C, true,
+    {"CopyResults", "Копіювати результати", Qt::CTRL | Qt::SHIFT | Qt::Key_C,
      &ExportActions::CopyResults},
-    {"SaveReport", "Зберегти звіт…", Qt::CTRL | Qt::Key_R, true, &ExportActions::SaveReport},
-    {"PrintReport", "Друкувати звіт…", Qt::CTRL | Qt::Key_P, true, &ExportActions::PrintReport},
+    {"SaveReport", "Зберегти звіт…", Qt::CTRL | Qt::Key_R, &ExportActions::SaveReport},
+    {"PrintReport", "Друкувати звіт…", Qt::CTRL | Qt::Key_P, &ExportActions::PrintReport},
 };
 
+// Adds the commands' items; while they cannot run they are greyed, the reason as their tool tip.
 template <std::size_t N>
 void AddCommands(QMenu& menu, ExportActions& actions, const ExportCommand (&commands)[N]) {
-    const bool hasResults = actions.HasResults();
+    const QString unavailability = actions.Unavailability();
+    menu.setToolTipsVisible(true);
     for (const ExportCommand& command : commands) {
         QAction* action = menu.addAction(QString::fromUtf8(command.text),
                                          [&actions, run = command.run] { (actions.*run)(); });
         action->setObjectName(QString::fromLatin1(command.objectName));
         // Shown beside the text; the window's own shortcut runs it while the menu is closed.
         action->setShortcut(command.key);
-        action->setEnabled(hasResults || !command.needsResults);
+        action->setEnabled(unavailability.isEmpty());
+        action->setToolTip(unavailability);
     }
 }
 
@@ -53,7 +54,7 @@ void AddShortcuts(QWidget& window, ExportActions& actions, const ExportCommand (
         auto* shortcut = new QShortcut(command.key, &window);
         shortcut->setObjectName(QString::fromLatin1(command.objectName) + QStringLiteral("Key"));
         QObject::connect(shortcut, &QShortcut::activated, &window, [&actions, command] {
-            if (actions.HasResults() || !command.needsResults) {
+            if (actions.Unavailability().isEmpty()) {
                 (actions.*command.run)();
             }
         });

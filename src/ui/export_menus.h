@@ -2,6 +2,8 @@
 // The commands that take the results out of the window: the chart's and the panels' context
 // menus, the value fields' menus, and a shortcut for each command, shown in its menu.
 
+#include <QString>
+
 class QLineEdit;
 class QMenu;
 class QWidget;
@@ -13,8 +15,9 @@ class ExportActions {
   public:
     virtual ~ExportActions() = default;
 
-    // False while there are no results to copy or report.
-    virtual bool HasResults() const = 0;
+    // Why the commands cannot run now (no completed calculation of the sample in view), or
+    // empty when they can.
+    virtual QString Unavailability() const = 0;
     virtual void CopyChart() = 0;
     virtual void SaveChart() = 0;
     virtual void CopyResults() = 0;
@@ -22,13 +25,15 @@ class ExportActions {
     virtual void PrintReport() = 0;
 };
 
-// "Копіювати графік" (Ctrl+Shift+G), "Зберегти графік…" (Ctrl+G).
+// "Копіювати графік" (Ctrl+Shift+G), "Зберегти графік…" (Ctrl+G); while the commands cannot run
+// they are greyed and their tool tip says why.
 QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions);
-// "Копіювати результати" (Ctrl+Shift+C), "Зберегти звіт…" (Ctrl+R), "Друкувати звіт…" (Ctrl+P);
-// all disabled while there are no results.
+// "Копіювати результати" (Ctrl+Shift+C), "Зберегти звіт…" (Ctrl+R), "Друкувати звіт…" (Ctrl+P),
+// greyed in the same way.
 QMenu* CreateResultsMenu(QWidget* parent, ExportActions& actions);
 
-// Every command of both menus on its shortcut, anywhere in `window`.
+// Every command of both menus on its shortcut, anywhere in `window`; a key does nothing while
+// the commands cannot run.
 void AttachExportShortcuts(QWidget& window, ExportActions& actions);
 
 // Shows the chart's menu on a right click on `chart` or on its viewport, and on the Menu key

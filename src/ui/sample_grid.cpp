@@ -12,6 +12,7 @@
 #include "core/decimal_separator.h"
 #include "ui/sample_cell_validator.h"
 #include "ui/sample_key_filter.h"
+#include "ui/separator_hint.h"
 #include "ui/typed_character.h"
 
 namespace kurvo {
@@ -205,15 +206,19 @@ bool SampleGrid::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         const char separator = DecimalSeparator();
-        if (IsKeypadDecimalKey(*key) && key->text() != QLatin1Char(separator)) {
-            // The keypad's decimal key types the user's separator, whatever its layout gives.
+        const std::optional<char32_t> typed = TypedCharacter(*key);
+        const bool typesSeparator =
+            IsKeypadDecimalKey(*key) ||
+            (typed && SampleKeyCharacter(*typed, separator) == char32_t(separator));
+        if (typesSeparator && key->text() != QLatin1Char(separator)) {
+            // The keypad's decimal key, whatever its layout gives, and the other separator's
+            // key type the user's separator, under the same rules as its own key.
             QKeyEvent separatorKey(QEvent::KeyPress, Qt::Key(separator),
                                    key->modifiers() & ~Qt::KeypadModifier,
                                    QString(QLatin1Char(separator)));
             QCoreApplication::sendEvent(editor_, &separatorKey);
             return true;
         }
-        const std::optional<char32_t> typed = TypedCharacter(*key);
         if (typed && (TypedWithAlt(*key) ||
                       !SampleKeyAccepted(*typed, editor_->text().toStdString(), separator))) {
             return true;
@@ -236,6 +241,7 @@ void SampleGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
     editor_->setText(model_->Text(SampleGridModel::kValueColumn, current.row()));
     editor_->selectAll();
     editor_->setAccessibleName(QStringLiteral("Значення №%1").arg(current.row() + 1));
+    editor_->setAccessibleDescription(SeparatorHint(DecimalSeparator()));
     PlaceEditor();
     if (hasFocus() && !editor_->isHidden()) {
         editor_->setFocus(Qt::OtherFocusReason);

@@ -3,7 +3,9 @@
 #include <QColor>
 #include <algorithm>
 
+#include "core/decimal_separator.h"
 #include "ui/colors.h"
+#include "ui/separator_hint.h"
 
 namespace kurvo {
 namespace {
@@ -37,6 +39,9 @@ QVariant SampleGridModel::data(const QModelIndex& index, int role) const {
                 return QColor(kButtonFaceColor);
             }
             return {};
+        case Qt::ToolTipRole:
+            // Asked at each showing: the separator follows the settings in force.
+            return SeparatorHint(DecimalSeparator());
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
         default:

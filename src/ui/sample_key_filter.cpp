@@ -1,8 +1,18 @@
 #include "ui/sample_key_filter.h"
 
+#include "core/decimal_separator.h"
+
 namespace kurvo {
 
+char32_t SampleKeyCharacter(char32_t typed, char separator) {
+    if (typed == static_cast<unsigned char>(OtherDecimalSeparator(separator))) {
+        return static_cast<unsigned char>(separator);
+    }
+    return typed;
+}
+
 bool SampleKeyAccepted(char32_t typed, const std::string& cellText, char separator) {
+    typed = SampleKeyCharacter(typed, separator);
     if (typed == kBackspaceCharacter || (typed >= U'1' && typed <= U'9')) {
         return true;
     }

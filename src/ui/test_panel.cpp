@@ -20,22 +20,22 @@ void TestPanel::WatchFields(const QLineEdit* degrees, const QLineEdit* chiSquare
     Describe();
 }
 
-void TestPanel::NotePainted(int x, int y, const std::string& text) {
-    painted_.Record(x, y, text);
+void TestPanel::NoteVerdict(std::string relationSign, std::string word) {
+    relationSign_ = std::move(relationSign);
+    word_ = std::move(word);
     Describe();
 }
 
 void TestPanel::ForgetVerdict() {
-    painted_ = {};
-    Describe();
+    NoteVerdict({}, {});
 }
 
 void TestPanel::Describe() {
     const auto text = [](const QLineEdit* field) {
         return field != nullptr ? field->text().toStdString() : std::string();
     };
-    const QString description = QString::fromStdString(TestPanelText(
-        {text(degrees_), text(chiSquare_), text(critical_), painted_.relationSign, painted_.word}));
+    const QString description = QString::fromStdString(
+        TestPanelText({text(degrees_), text(chiSquare_), text(critical_), relationSign_, word_}));
     if (description != accessibleDescription()) {
         setAccessibleDescription(description);
     }
@@ -84,11 +84,6 @@ void DrawTestPanel(TestPanel& panel) {
 
 void DrawTestPanelText(PanelCanvas& canvas, int x, int y, const std::string& text) {
     canvas.TextOut(x, y, QString::fromStdString(text));
-}
-
-void DrawTestPanelText(TestPanel& panel, int x, int y, const std::string& text) {
-    DrawTestPanelText(static_cast<PanelCanvas&>(panel), x, y, text);
-    panel.NotePainted(x, y, text);
 }
 
 }  // namespace kurvo

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/painted_verdict.h"
 #include "ui/panel_canvas.h"
 
 class QLineEdit;
@@ -23,8 +22,8 @@ class TestPanel : public PanelCanvas {
 
     void WatchFields(const QLineEdit* degrees, const QLineEdit* chiSquare,
                      const QLineEdit* critical);
-    // A text painted at (x, y): the relation sign and the verdict word are remembered.
-    void NotePainted(int x, int y, const std::string& text);
+    // The relation sign and the verdict word now painted on the panel.
+    void NoteVerdict(std::string relationSign, std::string word);
     // The panel was painted empty.
     void ForgetVerdict();
 
@@ -34,7 +33,8 @@ class TestPanel : public PanelCanvas {
     const QLineEdit* degrees_ = nullptr;
     const QLineEdit* chiSquare_ = nullptr;
     const QLineEdit* critical_ = nullptr;
-    PaintedVerdict painted_;
+    std::string relationSign_;
+    std::string word_;
 };
 
 // The pieces in painting order, placed by the text widths measured on `canvas`.
@@ -47,6 +47,5 @@ void DrawTestPanel(TestPanel& panel);
 
 // The relation sign or the verdict word (UTF-8), opaque at (x, y) in the canvas's current font.
 void DrawTestPanelText(PanelCanvas& canvas, int x, int y, const std::string& text);
-void DrawTestPanelText(TestPanel& panel, int x, int y, const std::string& text);
 
 }  // namespace kurvo

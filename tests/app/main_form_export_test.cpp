@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QSvgRenderer>
+#include <functional>
 #include <map>
 
 #include "export/result_export.h"
@@ -58,7 +59,70 @@ class MainFormExportTest : public MainFormTest {
             popup->close();
         }
     }
+
+    // The four export commands as the user finds them in the chart's and the parameter
+    // panel's menus: "+" and the name when enabled, "-", the name and the tool tip when greyed.
+    QStringList ExportCommands() {
+        QStringList commands;
+        for (QWidget* widget :
+             {static_cast<QWidget*>(Chart()), Control(QStringLiteral("Image1"))}) {
+            RightClick(widget, {5, 5});
+            const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            EXPECT_NE(menu, nullptr);
+            for (const QAction* action : menu != nullptr ? menu->actions() : QList<QAction*>()) {
+                commands.append(action->isEnabled()
+                                    ? "+" + action->text()
+                                    : "-" + action->text() + ": " + action->toolTip());
+            }
+            CloseMenu();
+        }
+        return commands;
+    }
+
+    static QStringList All(const QString& state) {
+        QStringList commands;
+        for (const char* name :
+             {"Копіювати графік", "Зберегти графік…", "Копіювати результати", "Зберегти звіт…"}) {
+            const QString command = QString::fromUtf8(name);
+            commands.append(state.isEmpty() ? "+" + command : "-" + command + ": " + state);
+        }
+        return commands;
+    }
+
+    // What Ctrl+Shift+C puts on the clipboard; "kept" when it puts nothing.
+    QString CopyWithKeys() const {
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        QTest::keyClick(form_->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        return QApplication::clipboard()->text();
+    }
+
+    // The cell scrolled into view as the wheel would, a click into it, and the text typed there
+    // in place of what it held.
+    void RetypeCell(int row, const QString& text) {
+        SampleGrid* grid = Grid();
+        const QModelIndex index = grid->model()->index(row, 1);
+        grid->scrollTo(index);
+        const QRect cell = grid->visualRect(index);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        for (int i = grid->ValueText(row).size(); i > 0; --i) {
+            Press(Qt::Key_End);
+            Press(Qt::Key_Backspace);
+        }
+        Type(text);
+        ASSERT_EQ(grid->ValueText(row), text);
+    }
+
+    static const QString kNoResults;
+    static const QString kStopped;
+    static const QString kChanged;
 };
+
+const QString MainFormExportTest::kNoResults =
+    QStringLiteral("Результатів немає: спочатку виконайте «Розрахувати».");
+const QString MainFormExportTest::kStopped =
+    QStringLiteral("Розрахунок не завершено: результатів немає.");
+const QString MainFormExportTest::kChanged =
+    QStringLiteral("Дані змінено після розрахунку: виконайте «Розрахувати» ще раз.");
 
 TEST_F(MainFormExportTest, CopiedResultsOfOneToThirtyAreTheFieldsInTwoColumns) {
     Calculate1To30();
@@ -95,7 +159,7 @@ TEST_F(MainFormExportTest, CopiedResultsOfOneToThirtyAreTheFieldsInTwoColumns) {
     QApplication::clipboard()->setText(QStringLiteral("kept"));
     QTest::keyClick(form_->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
-    EXPECT_EQ(form_->Results().verdict.word, "");
+    EXPECT_EQ(form_->Calculation().Exportable(), nullptr);
 }
 
 TEST_F(MainFormExportTest, RightClicksOpenTheChartAndResultsMenus) {
@@ -230,7 +294,7 @@ TEST_F(MainFormExportTest, ChartAndReportAreSavedWholeOrReportedAsFailures) {
     Calculate1To30();
     TemporaryFiles files;
     FakeExportDialogs dialogs;
-    ResultExport exporter(form_.get(), *Chart(), dialogs, [this] { return form_->Results(); });
+    ResultExport exporter(form_.get(), *Chart(), dialogs, form_->Calculation());
 
     dialogs.chartFile = QString::fromStdString(files.Path("chart.png"));
     exporter.SaveChart();
@@ -292,6 +356,116 @@ TEST_F(MainFormExportTest, ChartAndReportAreSavedWholeOrReportedAsFailures) {
     dialogs.chartFile.reset();
     exporter.SaveChart();
     EXPECT_TRUE(modals_.records.empty());
+}
+
+TEST_F(MainFormExportTest, ResultsOfAnEarlierSampleAreNeverExportedBesideALaterOne) {
+    Calculate1To30();
+    ChooseSize(QStringLiteral("50"));
+    RetypeCell(0, QStringLiteral("999"));
+
+    // The 30 values calculated and the 50 now in the grid do not belong together.
+    EXPECT_EQ(ExportCommands(), All(kChanged));
+    EXPECT_EQ(CopyWithKeys(), QStringLiteral("kept"));
+    RightClick(Control(QStringLiteral("Image2")), {5, 5});
+    Choose(QStringLiteral("Копіювати результати"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+
+    // Back to 30 values and calculated again: the copy is of the sample in the grid.
+    ChooseSize(QStringLiteral("30"));
+    EXPECT_EQ(ExportCommands(), All(kChanged));
+    Click("Calculate");
+    ASSERT_TRUE(modals_.records.empty());
+    EXPECT_EQ(ExportCommands(), All({}));
+    const QStringList copied = CopyWithKeys().split('\n');
+    EXPECT_TRUE(copied.contains(QStringLiteral("n\t30"))) << copied.join('|').toStdString();
+    EXPECT_TRUE(copied.contains(QStringLiteral("Xmax, мм\t999"))) << copied.join('|').toStdString();
+    EXPECT_EQ(form_->Calculation().Exportable()->sampleTexts.front(), "999");
+}
+
+TEST_F(MainFormExportTest, ExportsFollowEachKindOfChange) {
+    TemporaryFiles files;
+    QStringList lines = Numbers(1, 25);
+    const std::string loaded = files.Write("loaded.txt", lines.join("\n").toStdString() + "\n");
+    EXPECT_EQ(ExportCommands(), All(kNoResults));
+
+    Calculate1To30();
+    EXPECT_EQ(ExportCommands(), All({}));
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        QString afterwards;  // the tool tip, or empty: the exports stay
+    };
+    const Change changes[] = {
+        {"the identification",
+         [this] {
+             QTest::mouseClick(Identification(), Qt::LeftButton);
+             Press(Qt::Key_End);
+             Type(QStringLiteral("a"));
+         },
+         kChanged},
+        {"a value", [this] { RetypeCell(4, QStringLiteral("7")); }, kChanged},
+        {"the size", [this] { ChooseSize(QStringLiteral("25")); }, kChanged},
+        {"Load",
+         [this, &loaded] {
+             dialogs_.chosen = loaded;
+             Click("Download");
+         },
+         kChanged},
+        {"a cancelled Load",
+         [this] {
+             dialogs_.chosen.reset();
+             Click("Download");
+         },
+         {}},
+        {"the coordinate switch",
+         [this] {
+             QWidget* frequencies =
+                 Control(QStringLiteral("RadioGroup1"))->findChildren<QAbstractButton*>().last();
+             QTest::mouseClick(frequencies, Qt::LeftButton);
+         },
+         {}},
+        {"a refused calculation",
+         [this] {
+             QTest::mouseClick(Identification(), Qt::LeftButton);
+             Identification()->selectAll();
+             Press(Qt::Key_Delete);
+             Click("Calculate");
+             TypeIdentification(QStringLiteral("Ivanenko, KM-21"));
+         },
+         kStopped},
+        {"Clear", [this] { Click("Clear"); }, kNoResults},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        EXPECT_EQ(ExportCommands(), All(change.afterwards));
+        EXPECT_EQ(CopyWithKeys() == QStringLiteral("kept"), !change.afterwards.isEmpty());
+        if (change.afterwards == kChanged) {
+            Click("Calculate");
+            EXPECT_EQ(ExportCommands(), All({}));
+        }
+    }
+}
+
+TEST_F(MainFormExportTest, AStoppedCalculationLeavesNothingToReport) {
+    EnterSample(QStringLiteral("20"), QStringList(20, QStringLiteral("10")));
+    Click("Calculate");
+    ASSERT_EQ(modals_.records.size(), 1u);
+    EXPECT_TRUE(modals_.records[0].errorIcon);
+
+    EXPECT_EQ(ExportCommands(), All(kStopped));
+    EXPECT_EQ(CopyWithKeys(), QStringLiteral("kept"));
+    // Not even asked for directly does the report get written, nor is a file name asked for.
+    TemporaryFiles files;
+    FakeExportDialogs dialogs;
+    dialogs.reportFile = QString::fromStdString(files.Path("report.pdf"));
+    dialogs.chartFile = QString::fromStdString(files.Path("chart.png"));
+    ResultExport exporter(form_.get(), *Chart(), dialogs, form_->Calculation());
+    exporter.SaveReport();
+    exporter.SaveChart();
+    EXPECT_TRUE(files.Names().empty());
+    EXPECT_EQ(modals_.records.size(), 1u);
 }
 
 TEST_F(MainFormExportTest, F1OpensTheHelpWindowFromAFreshStart) {

@@ -70,9 +70,9 @@ TEST_F(MainFormFilesTest, RefusedFileLeavesTheTypedGridAsItWas) {
 TEST_F(MainFormFilesTest, UnreadableLineIsReportedAndTheFocusWaitsInItsCell) {
     std::string lines;
     for (int i = 1; i <= 20; ++i) {
-        lines += (i == 4 || i == 9 ? "12.5" : std::to_string(i)) + "\r\n";
+        lines += (i == 4 || i == 9 ? "12,5.0" : std::to_string(i)) + "\r\n";
     }
-    dialogs_.chosen = files_.Write("points.txt", lines);
+    dialogs_.chosen = files_.Write("two_separators.txt", lines);
     Click("Download");
 
     ASSERT_EQ(modals_.records.size(), 1u);

@@ -93,15 +93,16 @@ TEST_F(MainFormInputTest, ClickChoosesTheValueCellUnderThePointer) {
     EXPECT_GT(Grid()->verticalScrollBar()->value(), 18);
 }
 
-TEST_F(MainFormInputTest, CellsTakeTheRegionalSeparatorAlsoFromTheKeypad) {
+TEST_F(MainFormInputTest, EitherSeparatorKeyAndTheKeypadTypeTheRegionalSeparator) {
     struct Case {
         char separator;
         const char* keys;
         const char* cell;
     };
     for (const Case c :
-         {Case{'.', "12.5", "12.5"}, Case{'.', "12,5", "125"}, Case{'.', "1.2.3", "1.23"},
-          Case{',', "12,5", "12,5"}, Case{',', "12.5", "125"}}) {
+         {Case{'.', "12.5", "12.5"}, Case{'.', "24,86", "24.86"}, Case{'.', "1.2.3", "1.23"},
+          Case{'.', "1,2.3", "1.23"}, Case{',', "12,5", "12,5"}, Case{',', "24.86", "24,86"},
+          Case{',', ".5", "5"}, Case{',', "-.5", "-5"}}) {
         SetDecimalSeparatorSource(c.separator == '.' ? &Point : &Comma);
         ClickValueCell(0);
         Press(Qt::Key_Backspace);

@@ -113,7 +113,7 @@ class ReportPdfTest : public MainFormTest {
 
 TEST_F(ReportPdfTest, OneFamilyNoTextBelowEightPointsAFooterAndAllInsideTheMargins) {
     Calculate(QStringLiteral("Іваненко Петро, КМ-21"));
-    ResultExport exporter(form_.get(), *Chart(), dialogs_, [this] { return form_->Results(); });
+    ResultExport exporter(form_.get(), *Chart(), dialogs_, form_->Calculation());
     const QString pdf = SaveReport(exporter, "report.pdf");
 
     EXPECT_EQ(Families(pdf).size(), 1)
@@ -154,7 +154,7 @@ TEST_F(ReportPdfTest, LongAndMultiLineIdentificationsWrapInsideTheMarginsWithout
         {"one unbroken word", QString(3000, QChar(0x0416))},
         {"line breaks", QStringLiteral("Іваненко\nПетро\nКМ-21\n\n\nдруга група")},
     };
-    ResultExport exporter(form_.get(), *Chart(), dialogs_, [this] { return form_->Results(); });
+    ResultExport exporter(form_.get(), *Chart(), dialogs_, form_->Calculation());
     bool calculated = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,6 +163,7 @@ TEST_F(ReportPdfTest, LongAndMultiLineIdentificationsWrapInsideTheMarginsWithout
             calculated = true;
         } else {
             Identification()->setText(c.identification);
+            Click("Calculate");
         }
         const QString pdf = SaveReport(exporter, std::string(c.name) + ".pdf");
         const auto pages = Pages(pdf);
@@ -200,7 +201,7 @@ TEST_F(ReportPdfTest, LongAndMultiLineIdentificationsWrapInsideTheMarginsWithout
 
 TEST_F(ReportPdfTest, PrintingPaintsTheSamePagesAsThePdf) {
     Calculate(QStringLiteral("Іваненко Петро, КМ-21"));
-    ResultExport exporter(form_.get(), *Chart(), dialogs_, [this] { return form_->Results(); });
+    ResultExport exporter(form_.get(), *Chart(), dialogs_, form_->Calculation());
     const QString pdf = SaveReport(exporter, "report.pdf");
     // A CUPS queue when the calling script set one up, otherwise Qt's own PDF printer.
     dialogs_.printerName = qEnvironmentVariable("KURVO_TEST_PRINTER");

@@ -42,8 +42,9 @@ class CommandLineTest : public ::testing::Test {
     }
 
     // Runs the program without a display, in a locale whose separator is the comma.
-    ProgramRun Kurvograf(const QStringList& arguments) const {
+    ProgramRun Kurvograf(const QStringList& arguments, const QString& folder = {}) const {
         QProcess process;
+        process.setWorkingDirectory(folder);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -156,34 +157,65 @@ TEST_F(CommandLineTest, TheDecimalSeparatorFollowsTheLocale) {
               std::string::npos);
 }
 
-TEST_F(CommandLineTest, VersionHelpAndBadUsage) {
+TEST_F(CommandLineTest, VersionAndHelpInUkrainian) {
     const ProgramRun version = Kurvograf({"--version"});
     EXPECT_EQ(version.exitStatus, 0);
-    EXPECT_EQ(version.out, "kurvograf " KURVO_TEST_VERSION "\n");
+    EXPECT_EQ(version.out.rfind("kurvograf " KURVO_TEST_VERSION "\n", 0), 0u) << version.out;
+    EXPECT_NE(version.out.find("Ліцензія GPL-3.0-or-later"), std::string::npos) << version.out;
 
-    const ProgramRun help = Kurvograf({"--help"});
-    EXPECT_EQ(help.exitStatus, 0);
-    for (const char* option :
-         {"--results", "--report", "--format", "--identification", "--version"}) {
-        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    for (const char* asked : {"--help", "-h", "--help-all"}) {
+        const ProgramRun help = Kurvograf({asked});
+        EXPECT_EQ(help.exitStatus, 0);
+        EXPECT_EQ(help.out.rfind("Використання: kurvograf [ПАРАМЕТРИ] [--] [ФАЙЛ...]\n", 0), 0u)
+            << help.out;
+        for (const char* shown : {"--results", "--report", "--format <вигляд>", "--identification",
+                                  "-v, --version", "\n  --  ", "Параметри:", "Аргументи:"}) {
+            EXPECT_NE(help.out.find(shown), std::string::npos) << shown;
+        }
+        // None of Qt's own English lines.
+        for (const char* english : {"Usage", "Options:", "Displays", "help-all"}) {
+            EXPECT_EQ(help.out.find(english), std::string::npos) << english;
+        }
+        for (const QString& line : Q(help.out).split('\n')) {
+            EXPECT_LE(line.size(), 80) << line.toStdString();
+        }
     }
+}
 
-    const QStringList badUsages[] = {
-        {"--results"},
-        {"--results", "--format", "xml", Q(good_)},
-        {"--format", "json", Q(good_)},
-        {"--identification", "x"},
-        {"--report", Q(good_)},
-        {"--results", "--report", Q(good_), "out.pdf"},
-        {"--no-such-option"},
+TEST_F(CommandLineTest, BadUsageIsNamedAsWritten) {
+    const struct {
+        QStringList arguments;
+        std::string message;
+    } badUsages[] = {
+        {{"--results"}, "--results потребує хоча б одного файлу"},
+        {{"--results", "--format", "xml", Q(good_)}, "невідомий вигляд «xml»: text, tsv або json"},
+        {{"--format", "json", Q(good_)}, "--format лише разом з --results"},
+        {{"--identification", "x"}, "--identification лише разом з --results або --report"},
+        {{"--report", Q(good_)}, "--report потребує ФАЙЛ і ЗВІТ.pdf"},
+        {{"--results", "--report", Q(good_), "out.pdf"},
+         "--results і --report не можна поєднувати"},
+        {{"--no-such-option"}, "невідомий параметр «--no-such-option»"},
+        {{"--results", "-das", Q(good_)}, "невідомий параметр «-das»"},
+        {{"--results", "-hx", Q(good_)}, "невідомий параметр «-hx»"},
+        {{"--results=yes", Q(good_)}, "«--results» не приймає значення"},
+        {{"--results", Q(good_), "--identification"}, "після «--identification» бракує значення"},
     };
-    for (const QStringList& arguments : badUsages) {
+    for (const auto& [arguments, message] : badUsages) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const ProgramRun run = Kurvograf(arguments);
         EXPECT_EQ(run.exitStatus, 2);
         EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find("kurvograf: "), std::string::npos);
+        EXPECT_EQ(run.err, "kurvograf: " + message + "\nДокладніше: kurvograf --help\n");
     }
+}
+
+TEST_F(CommandLineTest, FileNamesAfterTheEndOfOptions) {
+    // A file whose name starts with a dash is a file after "--".
+    files_.Write("-sample.txt", TemporaryFiles::Read(good_));
+    const ProgramRun run = Kurvograf({"--results", "--format", "tsv", "--", "-sample.txt"},
+                                     QFileInfo(Q(good_)).path());
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_NE(run.out.find("\n-sample.txt\tcalculated\t"), std::string::npos) << run.out;
 }
 
 TEST_F(CommandLineTest, ReportIsOneReadableA4Page) {

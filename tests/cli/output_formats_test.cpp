@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cli/output_formats.h"
 #include "core/verdict_text.h"
 
@@ -11,12 +13,15 @@ namespace {
 FileCalculation Calculated() {
     FileCalculation calculation;
     calculation.file = "a.txt";
-    calculation.sheet.identification = "Іваненко, КМ-21";
-    calculation.sheet.sampleSize = 20;
-    for (std::size_t i = 0; i < calculation.sheet.fieldTexts.size(); ++i) {
-        calculation.sheet.fieldTexts[i] = std::to_string(i + 1) + ",5";
+    calculation.record.identification = "Іваненко, КМ-21";
+    calculation.record.sampleSize = 20;
+    calculation.record.intervals.resize(6);
+    for (std::size_t i = 0; i < calculation.record.fields.size(); ++i) {
+        calculation.record.fields[i].text = std::to_string(i + 1) + ",5";
     }
-    calculation.sheet.verdict = {">", "відкидається."};
+    calculation.record.relation = Relation::Above;
+    calculation.record.verdict = Verdict::Rejected;
+    calculation.record.outcome = CalculationOutcome::Completed;
     return calculation;
 }
 
@@ -25,11 +30,11 @@ FileCalculation Refused() {
     calculation.file = "b \"quoted\"\\.txt";
     calculation.status = FileStatus::Refused;
     calculation.message = "Некоректна кількість значень у файлі!";
-    calculation.sheet.identification = "tab\there";
+    calculation.record.identification = "tab\there";
     return calculation;
 }
 
-TEST(SampleCheckTest, MessagesBecomeOneLine) {
+TEST(OutputFormatsTest, MessagesBecomeOneLine) {
     EXPECT_EQ(MessageLine("\r\n    Некоректна кількість значень у файлі!"),
               "Некоректна кількість значень у файлі!");
     EXPECT_EQ(MessageLine("Перевірте №3\r\nу файлі  або\r\nкомірку."),
@@ -37,13 +42,13 @@ TEST(SampleCheckTest, MessagesBecomeOneLine) {
     EXPECT_EQ(MessageLine(" \r\n "), "");
 }
 
-TEST(SampleCheckTest, VerdictSentenceReadsThePanelInOneLine) {
-    EXPECT_EQ(VerdictSentence("приймається."),
+TEST(OutputFormatsTest, VerdictSentenceReadsThePanelInOneLine) {
+    EXPECT_EQ(VerdictSentence(Verdict::Accepted),
               "Отже, гіпотеза про відповідність порівнюваних розподілів приймається.");
-    EXPECT_EQ(VerdictSentence(""), "");
+    EXPECT_EQ(VerdictSentence(std::nullopt), "");
 }
 
-TEST(SampleCheckTest, TextAlignsTheValuesAndShowsTheMessageOfARefusedFile) {
+TEST(OutputFormatsTest, TextAlignsTheValuesAndShowsTheMessageOfARefusedFile) {
     const std::string text = CalculationsAsText({Calculated(), Refused()});
     // Labels padded to the widest ("Ідентифікаційні дані", 20 characters) plus two spaces,
     // whatever bytes their letters take; X̄'s combining bar takes no column.
@@ -65,7 +70,7 @@ TEST(SampleCheckTest, TextAlignsTheValuesAndShowsTheMessageOfARefusedFile) {
         << text;
 }
 
-TEST(SampleCheckTest, TsvHasAHeaderOfKeysAndOneLinePerFile) {
+TEST(OutputFormatsTest, TsvHasAHeaderOfKeysAndOneLinePerFile) {
     const std::string tsv = CalculationsAsTsv({Calculated(), Refused()});
     EXPECT_EQ(tsv,
               "file\tstatus\tmessage\tidentification\tsample_size\tx_min\tx_max\trange\t"
@@ -80,9 +85,9 @@ TEST(SampleCheckTest, TsvHasAHeaderOfKeysAndOneLinePerFile) {
               "\t\t\t\t\t\t\t\t\t\t\t\t\t0,05\t\t\t\t\t\n");
 }
 
-TEST(SampleCheckTest, JsonKeepsItsKeysForEveryFileAndEscapesTexts) {
+TEST(OutputFormatsTest, JsonKeepsItsKeysForEveryFileAndEscapesTexts) {
     FileCalculation control = Refused();
-    control.sheet.identification = std::string("bell\a\r\n");
+    control.record.identification = std::string("bell\a\r\n");
     const std::string json = CalculationsAsJson({Calculated(), control});
     EXPECT_EQ(json.substr(0, 2), "[\n");
     EXPECT_EQ(json.substr(json.size() - 3), "\n]\n");
@@ -102,6 +107,45 @@ TEST(SampleCheckTest, JsonKeepsItsKeysForEveryFileAndEscapesTexts) {
               std::string::npos)
         << json;
     EXPECT_EQ(CalculationsAsJson({}), "[\n]\n");
+}
+
+TEST(OutputFormatsTest, ControlCharactersNeverBreakARowOrAJsonString) {
+    std::string controls;
+    for (char c = 1; c < 0x20; ++c) {
+        controls += c;
+    }
+    FileCalculation calculation = Calculated();
+    calculation.file = "a" + controls + "b.txt";
+    calculation.record.identification = controls;
+    FileCalculation failed = Refused();
+    failed.status = FileStatus::Failed;
+    failed.message = "Cannot open file \"" + controls + "\"";
+
+    // TSV: a header and one row per file, every row with the header's number of fields; each
+    // control character became a space.
+    const std::string tsv = CalculationsAsTsv({calculation, failed});
+    std::vector<std::string> rows;
+    for (std::size_t start = 0, end; start < tsv.size(); start = end + 1) {
+        end = tsv.find('\n', start);
+        rows.push_back(tsv.substr(start, end - start));
+    }
+    ASSERT_EQ(rows.size(), 3u) << tsv;
+    const auto fields = [](const std::string& row) {
+        return std::count(row.begin(), row.end(), '\t') + 1;
+    };
+    for (const std::string& row : rows) {
+        EXPECT_EQ(fields(row), fields(rows.front())) << row;
+        EXPECT_EQ(std::count(row.begin(), row.end(), '\r'), 0) << row;
+    }
+    EXPECT_EQ(rows[1].substr(0, 37), "a" + std::string(31, ' ') + "b.txt");
+
+    // JSON: no raw control character inside any string; only the line feeds between objects.
+    const std::string json = CalculationsAsJson({calculation, failed});
+    for (const char c : json) {
+        EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\n') << static_cast<int>(c);
+    }
+    EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 4);
+    EXPECT_NE(json.find("\"identification\": \"\\u0001\\u0002"), std::string::npos) << json;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/calculate_command.h"
 
+#include <limits>
 #include <numeric>
 
 #include <gmock/gmock.h>
@@ -50,7 +51,8 @@ std::vector<std::string> FieldTexts(const FakeAnalysisWindow& window, int first,
 TEST(CalculateTest, OneToThirtyRunsToAcceptanceInOrder) {
     FakeAnalysisWindow window(Texts(OneToThirty()));
     AnalysisState state;
-    CalculateClick(state, window);
+    CalculationRecord record;
+    CalculateClick(state, window, record);
 
     EXPECT_THAT(
         window.calls,
@@ -82,7 +84,8 @@ TEST(CalculateTest, TwoClustersAreRejected) {
     FakeAnalysisWindow window(Texts(Repeated({{1, 10}, {20, 10}})));
     window.mode = kFrequencyCoordinates;
     AnalysisState state;
-    CalculateClick(state, window);
+    CalculationRecord record;
+    CalculateClick(state, window, record);
 
     EXPECT_THAT(FieldTexts(window, 1, 16),
                 ElementsAre("1", "20", "19", "5,32", "6", "3,17", "4", "-2", "22", "10", "10,26",
@@ -109,7 +112,8 @@ TEST(CalculateTest, IntervalCountsDeviationAndCriticalValuesBySampleSize) {
         }
         FakeAnalysisWindow window(Texts(values));
         AnalysisState state;
-        CalculateClick(state, window);
+        CalculationRecord record;
+        CalculateClick(state, window, record);
         EXPECT_THAT(FieldTexts(window, 4, 5), ElementsAre(k, kPrime)) << n;
         EXPECT_EQ(window.fields.at("Edit11"), deviation) << n;
         EXPECT_THAT(FieldTexts(window, 15, 16), ElementsAre(critical, f)) << n;
@@ -121,7 +125,8 @@ TEST(CalculateTest, ChiSquareEqualToTheCriticalValueIsAccepted) {
     FakeAnalysisWindow window(Texts({43, 31, 48, 41, 12, 23, 43, 16, 27, 47, 35, 41, 16, 16, 15,
                                      15, 16, 32, 28, 11, 42, 10, 42, 41, 33, 44, 23, 15, 26, 45}));
     AnalysisState state;
-    CalculateClick(state, window);
+    CalculationRecord record;
+    CalculateClick(state, window, record);
     EXPECT_THAT(FieldTexts(window, 14, 16), ElementsAre("7,81", "7,81", "3"));
     EXPECT_EQ(window.calls.end()[-2], "draw 70,30 =");
     EXPECT_EQ(window.calls.back(), "draw 3,110 приймається.");
@@ -132,7 +137,8 @@ TEST(CalculateTest, EndMidpointPastTheDensityTableHasNoDensity) {
     FakeAnalysisWindow window(Texts({10, 14, 16, 16, 14, 12, 14, 16, 12, 11, 11, 15, 14, 11, 15,
                                      13, 14, 14, 14, 14, 14, 13, 13, 14, 12, 13, 13, 13, 16, 13}));
     AnalysisState state;
-    CalculateClick(state, window);
+    CalculationRecord record;
+    CalculateClick(state, window, record);
     ASSERT_FALSE(state.TheoreticalProbabilities.empty());
     EXPECT_EQ(state.TheoreticalProbabilities.front(), 0);
     EXPECT_GT(state.TheoreticalProbabilities[1], 0);
@@ -142,9 +148,10 @@ TEST(CalculateTest, EndMidpointPastTheDensityTableHasNoDensity) {
 TEST(CalculateTest, EqualValuesStopOnDivisionByZeroLeavingTheLayout) {
     FakeAnalysisWindow window(Texts(Repeated({{10, 20}})));
     AnalysisState state;
+    CalculationRecord record;
     state.MaxFrequency = 99;  // from an earlier run
     try {
-        CalculateClick(state, window);
+        CalculateClick(state, window, record);
         FAIL() << "no failure";
     } catch (const FloatingPointError& e) {
         EXPECT_EQ(std::string(e.what()), "Floating point division by zero");
@@ -181,10 +188,11 @@ TEST(CalculateTest, ChecksStopWithMessageAndFocus) {
         }
         FakeAnalysisWindow window(cells, c.identification);
         AnalysisState state;
+        CalculationRecord record;
         state.IntervalCount = 6;
         state.Midpoints = {1, 2, 3, 4, 5, 6};
         state.SampleValues = {7};
-        CalculateClick(state, window);
+        CalculateClick(state, window, record);
         const std::vector<std::string> tail(window.calls.begin() + 5, window.calls.end());
         EXPECT_THAT(tail, ElementsAreArray(c.expected)) << c.identification;
         EXPECT_EQ(state.IntervalCount, 0);
@@ -204,10 +212,11 @@ TEST(CalculateTest, UnparsableCellStopsWithTheStandardFailure) {
         cells[4] = text;
         FakeAnalysisWindow window(cells);
         AnalysisState state;
+        CalculationRecord record;
         EXPECT_THROW(
             {
                 try {
-                    CalculateClick(state, window);
+                    CalculateClick(state, window, record);
                 } catch (const FloatingPointError& e) {
                     EXPECT_EQ(std::string(e.what()), message);
                     throw;
@@ -235,7 +244,8 @@ TEST(CalculateTest, ValuesLeftOutsideByTheWholeNumberStartStillCount) {
         }
         FakeAnalysisWindow window(Texts(values));
         AnalysisState state;
-        CalculateClick(state, window);
+        CalculationRecord record;
+        CalculateClick(state, window, record);
         EXPECT_EQ(state.CorrectedMin, correctedMin);
         EXPECT_EQ(state.CorrectedMax, correctedMin + 6);
         EXPECT_THAT(state.Frequencies, ElementsAreArray(frequencies)) << smallest;
@@ -250,7 +260,8 @@ TEST(CalculateTest, AnIntervalTheNormalLawCannotProduceRejectsWithoutFailure) {
     values.push_back(1000);  // one mistyped value
     FakeAnalysisWindow window(Texts(values));
     AnalysisState state;
-    CalculateClick(state, window);
+    CalculationRecord record;
+    CalculateClick(state, window, record);
     EXPECT_EQ(state.TheoreticalFrequencies.back(), 0);
     EXPECT_EQ(state.Frequencies.back(), 1);
     EXPECT_EQ(window.fields.at("Edit14"), "∞");
@@ -259,13 +270,133 @@ TEST(CalculateTest, AnIntervalTheNormalLawCannotProduceRejectsWithoutFailure) {
     EXPECT_EQ(window.calls.back(), "draw 3,110 відкидається.");
 }
 
+TEST(CalculationRecordTest, OneToThirtyKeepsTheNumbersTheWindowWasShown) {
+    FakeAnalysisWindow window(Texts(OneToThirty()), "Ivanenko, KM-21");
+    AnalysisState state;
+    CalculationRecord record;
+    CalculateClick(state, window, record);
+
+    EXPECT_TRUE(record.Completed());
+    EXPECT_EQ(record.stage, CalculationStage::Done);
+    EXPECT_EQ(record.message, "");
+    EXPECT_EQ(record.identification, "Ivanenko, KM-21");
+    EXPECT_EQ(record.sampleSize, 30);
+    EXPECT_EQ(record.sampleTexts, Texts(OneToThirty()));
+    EXPECT_EQ(record.sampleValues, OneToThirty());
+    // Every field's text is the one the window got, beside its number.
+    for (int i = 1; i <= 16; ++i) {
+        EXPECT_EQ(record.Field(static_cast<ResultField>(i)).text,
+                  window.fields.at("Edit" + std::to_string(i)))
+            << i;
+    }
+    EXPECT_EQ(record.Field(ResultField::Edit10).value, state.Mean);
+    EXPECT_EQ(record.Field(ResultField::Edit11).value, 8.5);
+    EXPECT_EQ(record.Field(ResultField::Edit13).value, 51);
+    EXPECT_EQ(record.Field(ResultField::Edit14).value, 6.65);
+    EXPECT_EQ(record.Field(ResultField::Edit15).value, 7.81);
+    EXPECT_EQ(record.Field(ResultField::Edit16).value, 3);
+    EXPECT_EQ(record.relation, Relation::Below);
+    EXPECT_EQ(record.verdict, Verdict::Accepted);
+
+    // u_j and the table's φ(u_j) of the worked example; the rest are the state's own doubles.
+    const double distances[] = {1.57, 0.98, 0.39, 0.20, 0.78, 1.37};
+    const double densities[] = {0.1163, 0.2468, 0.3697, 0.3910, 0.2943, 0.1561};
+    ASSERT_EQ(record.intervals.size(), 6u);
+    for (std::size_t j = 0; j < 6; ++j) {
+        const IntervalRecord& interval = record.intervals[j];
+        EXPECT_EQ(interval.lower, 5.0 * static_cast<double>(j)) << j;
+        EXPECT_EQ(interval.upper, interval.lower + 5) << j;
+        EXPECT_EQ(interval.midpoint, state.Midpoints[j]) << j;
+        EXPECT_EQ(interval.frequency, state.Frequencies[j]) << j;
+        EXPECT_EQ(interval.empiricalProbability, state.EmpiricalProbabilities[j]) << j;
+        EXPECT_EQ(interval.standardDistance, distances[j]) << j;
+        EXPECT_EQ(interval.density, densities[j]) << j;
+        EXPECT_EQ(interval.theoreticalProbability, state.TheoreticalProbabilities[j]) << j;
+        EXPECT_EQ(interval.theoreticalFrequency, state.TheoreticalFrequencies[j]) << j;
+    }
+}
+
+// The record of a run on `cells`; a failure is caught as the window's guard would.
+CalculationRecord RecordOf(const std::vector<std::string>& cells,
+                           const std::string& identification = "Student, group 1") {
+    FakeAnalysisWindow window(cells, identification);
+    AnalysisState state;
+    CalculationRecord record;
+    try {
+        CalculateClick(state, window, record);
+    } catch (const FloatingPointError&) {
+    }
+    return record;
+}
+
+TEST(CalculationRecordTest, AStoppedCalculationSaysWhereAndWhy) {
+    std::vector<std::string> cellThreeEmpty = Texts(OneToThirty());
+    cellThreeEmpty[2].clear();
+    std::vector<std::string> cellFiveADash = Texts(OneToThirty());
+    cellFiveADash[4] = "-";
+    struct Case {
+        const char* what;
+        CalculationRecord record;
+        CalculationOutcome outcome;
+        CalculationStage stage;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"identification empty", RecordOf(Texts(OneToThirty()), ""), CalculationOutcome::Refused,
+         CalculationStage::Intake, "\r\n   Будь ласка, введіть ідентифікаційні дані!"},
+        {"cell 3 empty", RecordOf(cellThreeEmpty), CalculationOutcome::Refused,
+         CalculationStage::Intake, "\r\n             Комірка #3 не заповнена!"},
+        {"cell 5 not a number", RecordOf(cellFiveADash), CalculationOutcome::Failed,
+         CalculationStage::Intake, "'-' is not a valid floating point value"},
+        {"twenty equal values", RecordOf(Texts(Repeated({{10, 20}}))), CalculationOutcome::Failed,
+         CalculationStage::NormalFit, "Floating point division by zero"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.record.outcome, c.outcome);
+        EXPECT_EQ(c.record.stage, c.stage);
+        EXPECT_EQ(c.record.message, c.message);
+        EXPECT_FALSE(c.record.verdict.has_value());
+    }
+
+    // What each had read or computed before it stopped.
+    EXPECT_TRUE(cases[0].record.sampleTexts.empty());
+    EXPECT_THAT(cases[1].record.sampleTexts, ElementsAre("1", "2", ""));
+    EXPECT_FALSE(cases[1].record.HasIntervals());
+    EXPECT_EQ(cases[2].record.sampleTexts.size(), 30u);
+    EXPECT_THAT(cases[2].record.sampleValues, ElementsAre(1, 2, 3, 4));
+    const CalculationRecord& equal = cases[3].record;
+    EXPECT_EQ(equal.Field(ResultField::Edit13).text, "0");
+    EXPECT_EQ(equal.Field(ResultField::Edit14).text, "");
+    ASSERT_EQ(equal.intervals.size(), 6u);
+    EXPECT_EQ(equal.intervals[3].frequency, 20);
+    EXPECT_EQ(equal.intervals[3].theoreticalFrequency, 0);
+}
+
+TEST(CalculationRecordTest, AnImpossibleIntervalKeepsAnInfiniteChiSquare) {
+    std::vector<double> values;
+    for (int i = 0; i < 49; ++i) {
+        values.push_back(10 + (i % 7) / 10.0);
+    }
+    values.push_back(1000);
+    FakeAnalysisWindow window(Texts(values));
+    AnalysisState state;
+    CalculationRecord record;
+    CalculateClick(state, window, record);
+    EXPECT_EQ(record.Field(ResultField::Edit14).value, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(record.relation, Relation::Above);
+    EXPECT_EQ(record.verdict, Verdict::Rejected);
+    EXPECT_EQ(record.intervals.back().density, 0);
+}
+
 TEST(CalculateTest, RunningTwiceGivesTheSameTexts) {
     FakeAnalysisWindow window(Texts(OneToThirty()));
     AnalysisState state;
-    CalculateClick(state, window);
+    CalculationRecord record;
+    CalculateClick(state, window, record);
     const auto first = window.calls;
     window.calls.clear();
-    CalculateClick(state, window);
+    CalculateClick(state, window, record);
     EXPECT_EQ(window.calls, first);
     EXPECT_EQ(state.Frequencies.size(), 6u);
 }

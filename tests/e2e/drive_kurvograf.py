@@ -59,7 +59,7 @@ CHART_CLEARED = (
     CHART_TITLE + ". Координати: Частота mu,mu` від Розмір xі, мм. "
     "mu(x) - експериментальна: точок немає.")
 # A 20-value file whose seventh line is not a number under the comma separator.
-BAD_SAMPLE = "".join(("12.5" if row == 7 else f"2{row % 10},5") + "\r\n" for row in range(1, 21))
+BAD_SAMPLE = "".join(("12,5.0" if row == 7 else f"2{row % 10},5") + "\r\n" for row in range(1, 21))
 LINE_MESSAGE = ("Перевірте правильність вводу значення №7\n"
                 "у файлі або введіть його безпосередньо у\nкомірку.")
 HELP_FIRST_LINE = (

@@ -7,13 +7,13 @@
 
 #include "fake_file_dialogs.h"
 #include "io/clear_window.h"
-#include "io/sample_window.h"
+#include "io/entry_window.h"
 
 namespace kurvo::testing {
 
 constexpr int kGridRows = 50;
 
-class FakeSampleWindow : public SampleWindow, public ClearWindow {
+class FakeSampleWindow : public EntryWindow, public ClearWindow {
   public:
     FakeSampleWindow() {
         for (int r = 0; r < kGridRows; ++r) {
@@ -39,6 +39,8 @@ class FakeSampleWindow : public SampleWindow, public ClearWindow {
     void SelectSampleSizeItem(int index) override { selectedItem = index; }
     void ShowErrorWindow(const std::string& text) override { messages.push_back(text); }
     void FocusSampleCell(int row) override { focusedRows.push_back(row); }
+    std::string IdentificationText() const override { return identification; }
+    void SetIdentificationText(const std::string& text) override { identification = text; }
 
     void SetBottomAxisRange(double minimum, double maximum) override {
         calls.push_back("SetBottomAxisRange " + std::to_string(minimum) + " " +

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/analysis_state.h"
+#include "core/decimal_separator.h"
 #include "core/floating_point_error.h"
 #include "io/fake_sample_window.h"
 #include "io/load_command.h"
@@ -121,8 +122,8 @@ TEST_F(LoadCommandTest, AWrongLineCountLeavesTheTypedSample) {
 
 TEST_F(LoadCommandTest, TheFirstLineThatIsNoNumberIsReportedAndFocused) {
     Lines lines = Values(20);
-    lines[3] = "12.5";
-    lines[8] = "12.5";
+    lines[3] = "12,5.1";
+    lines[8] = "12 5";
     Load(JoinLines(lines));
 
     Lines expected = Values(20);
@@ -133,6 +134,41 @@ TEST_F(LoadCommandTest, TheFirstLineThatIsNoNumberIsReportedAndFocused) {
                                      "у файлі або введіть його безпосередньо у\r\n"
                                      "комірку."});
     EXPECT_EQ(window.focusedRows, std::vector<int>{3});
+}
+
+char Point() {
+    return '.';
+}
+
+// A file travels between machines: its values load written with the separator in force.
+TEST_F(LoadCommandTest, EitherSeparatorLoadsAsTheRegionalOne) {
+    const struct {
+        const char* line;
+        const char* underComma;
+        const char* underPoint;
+    } cases[] = {
+        {"12.5", "12,5", "12.5"},  {"12,5", "12,5", "12.5"}, {"-0.001", "-0,001", "-0.001"},
+        {" 1.5e1 ", "15", "15"},   {".5", "0,5", "0.5"},     {"7", "7", "7"},
+        {"1,2.5", "", ""},         {"1.2.3", "", ""},        {"1,2,3", "", ""},
+        {"12.50", "12,5", "12.5"},
+    };
+    Lines lines = Values(20);
+    Lines underComma = Values(20);
+    Lines underPoint = Values(20);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        lines[i] = cases[i].line;
+        underComma[i] = cases[i].underComma;
+        underPoint[i] = cases[i].underPoint;
+    }
+    Load(JoinLines(lines));
+    EXPECT_EQ(window.ShownValues(), underComma);
+    SetDecimalSeparatorSource(&Point);
+    Load(JoinLines(lines));
+    SetDecimalSeparatorSource(nullptr);
+    EXPECT_EQ(window.ShownValues(), underPoint);
+    // Each time the first line that is no number was named.
+    ASSERT_EQ(window.messages.size(), 2u);
+    EXPECT_NE(window.messages[1].find("№7\r\n"), std::string::npos);
 }
 
 TEST_F(LoadCommandTest, RowsHiddenEarlierKeepNoStaleTextsThatMaskABadLine) {

@@ -32,6 +32,11 @@ for size in 16 22 24 32 48 64 128 256; do
     fi
 done
 
+# The manual page in both languages and the bash completion, where man and bash-completion look.
+for file in man/man1/kurvograf.1 man/uk/man1/kurvograf.1 bash-completion/completions/kurvograf; do
+    [ -f "$usr/share/$file" ] || fail "no /usr/share/$file"
+done
+
 # The entry starts the installed program by name and shows the installed icon.
 grep -qx "Exec=kurvograf %f" "$desktop" || fail "Exec does not start kurvograf"
 grep -qx "Icon=$id" "$desktop" || fail "Icon is not $id"

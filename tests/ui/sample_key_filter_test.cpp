@@ -21,7 +21,7 @@ TEST(SampleKeyFilter, JudgesTheWholeCellText) {
         {U'0', "-0", false},   {U'0', "-", true},     {U'0', "10", true},   {U'0', "0,", true},
         {U'0', "00", true},    {U'-', "", true},      {U'-', "5", false},   {U'-', "-", false},
         {U',', "", false},     {U',', "-", false},    {U',', "1,5", false}, {U',', "-3", true},
-        {U',', "0", true},     {U',', "-0", true},    {U'.', "1", false},   {U'a', "", false},
+        {U',', "0", true},     {U',', "-0", true},    {U'.', "1", true},    {U'a', "", false},
         {U'Ж', "", false},     {U' ', "1", false},    {U'\r', "1", false},  {U'\x1b', "1", false},
         {U'\x03', "1", false}, {U'\x16', "", false},  {U'+', "", false},    {U'e', "1", false},
         {U'٣', "", false},
@@ -35,11 +35,30 @@ TEST(SampleKeyFilter, JudgesTheWholeCellText) {
 TEST(SampleKeyFilter, TakesThePointWhereItIsTheSeparator) {
     const KeyCase cases[] = {
         {U'.', "1", true},  {U'.', "-0", true},   {U'.', "", false},
-        {U'.', "-", false}, {U'.', "1.5", false}, {U',', "1", false},
+        {U'.', "-", false}, {U'.', "1.5", false}, {U',', "1", true},
     };
     for (const KeyCase& c : cases) {
         EXPECT_EQ(SampleKeyAccepted(c.typed, c.cellText, '.'), c.accepted)
             << "character " << static_cast<unsigned>(c.typed) << " into \"" << c.cellText << '"';
+    }
+}
+
+TEST(SampleKeyFilter, EitherSeparatorTypesTheUsersOne) {
+    const struct {
+        char32_t typed;
+        char separator;
+        char32_t character;
+    } cases[] = {
+        {U'.', ',', U','}, {U',', ',', U','}, {U',', '.', U'.'},
+        {U'.', '.', U'.'}, {U'5', ',', U'5'}, {U';', ',', U';'},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SampleKeyCharacter(c.typed, c.separator), c.character)
+            << static_cast<unsigned>(c.typed) << " under " << c.separator;
+    }
+    // Where the user's separator is refused, so is the other.
+    for (const char* cell : {"", "-", "1,5"}) {
+        EXPECT_FALSE(SampleKeyAccepted(U'.', cell, ',')) << cell;
     }
 }
 

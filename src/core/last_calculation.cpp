@@ -1,0 +1,32 @@
+#include "core/last_calculation.h"
+
+namespace kurvo {
+
+void LastCalculation::Keep(CalculationRecord record) {
+    record_ = std::move(record);
+    matchesWindow_ = true;
+}
+
+void LastCalculation::Forget() {
+    record_ = {};
+    matchesWindow_ = false;
+}
+
+const CalculationRecord* LastCalculation::Exportable() const {
+    return record_.Completed() && matchesWindow_ ? &record_ : nullptr;
+}
+
+std::string LastCalculation::Unavailability() const {
+    if (Exportable() != nullptr) {
+        return {};
+    }
+    if (record_.Completed()) {
+        return "Дані змінено після розрахунку: виконайте «Розрахувати» ще раз.";
+    }
+    if (record_.outcome != CalculationOutcome::Running) {
+        return "Розрахунок не завершено: результатів немає.";
+    }
+    return "Результатів немає: спочатку виконайте «Розрахувати».";
+}
+
+}  // namespace kurvo

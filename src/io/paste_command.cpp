@@ -1,0 +1,88 @@
+#include "io/paste_command.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/decimal_separator.h"
+#include "core/number_rules.h"
+#include "core/sample_sizes.h"
+#include "io/sample_file.h"
+#include "io/sample_size_adoption.h"
+#include "io/sample_value_text.h"
+#include "io/text_lines.h"
+
+namespace kurvo {
+namespace {
+
+std::string TooLargeMessage() {
+    return "\r\n    Вставлений текст завеликий!\r\n    Таблицю не змінено.";
+}
+
+std::string NotANumberMessage(int lineNumber) {
+    return "Рядок №" + WholeNumberText(lineNumber) +
+           " вставленого тексту\r\nне є числом.\r\nТаблицю не змінено.";
+}
+
+std::string PastTheLastRowMessage(int lineNumber) {
+    return "Рядок №" + WholeNumberText(lineNumber) + " вставленого тексту\r\nне вміщується в " +
+           WholeNumberText(kLargestSampleSize) + " рядків таблиці.\r\nТаблицю не змінено.";
+}
+
+// Control characters (NUL among them) make binary data, never a value for the editor.
+bool IsPrintableLine(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7f;
+    });
+}
+
+int SmallestSizeHolding(int rows) {
+    int size = kSmallestSampleSize;
+    while (size < rows) {
+        size += kSampleSizeStep;
+    }
+    return size;
+}
+
+}  // namespace
+
+PasteResult PasteSampleText(AnalysisState& state, SampleWindow& window, int row,
+                            std::string_view text) {
+    if (text.size() > kMaxSampleFileBytes) {
+        window.ShowErrorWindow(TooLargeMessage());
+        return PasteResult::Handled;
+    }
+    const std::size_t room = static_cast<std::size_t>(std::max(kLargestSampleSize - row, 0));
+    // One line more than fits tells a text that does not fit.
+    const std::vector<std::string> lines = SplitLines(text, room + 1);
+    if (lines.size() <= 1 && IsPrintableLine(lines.empty() ? text : lines.front())) {
+        return PasteResult::IntoCell;
+    }
+    const char separator = DecimalSeparator();
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int lineNumber = static_cast<int>(i) + 1;
+        if (i >= room) {
+            window.ShowErrorWindow(PastTheLastRowMessage(lineNumber));
+            return PasteResult::Handled;
+        }
+        // A spreadsheet's rows come with their cells separated by tabs.
+        const std::string_view line = lines[i];
+        values.push_back(SampleValueText(line.substr(0, line.find('\t')), separator));
+        if (values.back().empty()) {
+            window.ShowErrorWindow(NotANumberMessage(lineNumber));
+            return PasteResult::Handled;
+        }
+    }
+    const int end = row + static_cast<int>(values.size());
+    if (end > window.SampleRowCount()) {
+        AdoptSampleSize(SmallestSizeHolding(end), state, window);
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        window.SetSampleCellText(row + static_cast<int>(i), values[i]);
+    }
+    return PasteResult::Handled;
+}
+
+}  // namespace kurvo

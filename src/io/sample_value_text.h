@@ -1,0 +1,15 @@
+#pragma once
+// The text a line of a sample (from a file or a paste) leaves in its value cell.
+
+#include <string>
+#include <string_view>
+
+namespace kurvo {
+
+// The general-format text of the line's number, written with `separator`; empty when the line
+// is not a number. A line written with the other of "," and "." is read too, so that a sample
+// made under other regional settings keeps its values; one that reads with `separator` reads
+// exactly as it always did.
+std::string SampleValueText(std::string_view line, char separator);
+
+}  // namespace kurvo

@@ -1,0 +1,109 @@
+// Undo and redo of whole-sample changes, against a stand-in window.
+#include "io/sample_history.h"
+
+#include <gtest/gtest.h>
+
+#include "io/clear_command.h"
+#include "io/fake_sample_window.h"
+#include "io/paste_command.h"
+
+namespace kurvo {
+namespace {
+
+using testing::FakeSampleWindow;
+
+class SampleHistoryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // A typed sample of 20 with values hidden beyond it, as a smaller size leaves them.
+        for (std::size_t r = 0; r < window.values.size(); ++r) {
+            window.values[r] = std::to_string(r) + ",5";
+        }
+        window.rowCount = 20;
+        window.selectedItem = 0;
+        window.identification = "Ivanenko, KM-21";
+        state.SampleValues.resize(20);
+    }
+    void Paste(int row, const std::string& text) {
+        history.Record(window, [&] { PasteSampleText(state, window, row, text); });
+    }
+    SampleEntry Entry() const { return TakeSampleEntry(window); }
+
+    AnalysisState state;
+    FakeSampleWindow window;
+    SampleHistory history;
+};
+
+TEST_F(SampleHistoryTest, UndoBringsBackTheExactEntryAndRedoTheChange) {
+    const SampleEntry typed = Entry();
+    std::string column;
+    for (int i = 0; i < 30; ++i) {
+        column += "7\n";
+    }
+    Paste(10, column);
+    ASSERT_EQ(window.rowCount, 40);
+    const SampleEntry pasted = Entry();
+    history.Record(window, [&] { ClearClick(state, window); });
+    ASSERT_EQ(window.identification, "");
+
+    history.Undo(state, window);
+    EXPECT_EQ(Entry(), pasted);
+    history.Undo(state, window);
+    EXPECT_EQ(Entry(), typed);
+    EXPECT_EQ(window.selectedItem, 0);
+    EXPECT_EQ(state.SampleValues.size(), 20u);
+    EXPECT_FALSE(history.CanUndo());
+    history.Undo(state, window);
+    EXPECT_EQ(Entry(), typed);
+
+    history.Redo(state, window);
+    EXPECT_EQ(Entry(), pasted);
+    EXPECT_EQ(window.selectedItem, 4);
+    EXPECT_EQ(window.numbers[39], "40");
+    EXPECT_EQ(state.SampleValues.size(), 40u);
+    history.Redo(state, window);
+    EXPECT_EQ(window.identification, "");
+    EXPECT_FALSE(history.CanRedo());
+}
+
+TEST_F(SampleHistoryTest, NothingChangedIsNothingToUndo) {
+    Paste(0, "1\nx\n");
+    history.Record(window, [] {});
+    EXPECT_FALSE(history.CanUndo());
+}
+
+TEST_F(SampleHistoryTest, TypingAfterAnUndoneChangeIsKeptForRedo) {
+    const SampleEntry typed = Entry();
+    Paste(0, "1\n2\n");
+    history.Undo(state, window);
+    window.values[5] = "99";
+    const SampleEntry retyped = Entry();
+    // A new change forgets the redo.
+    Paste(0, "3\n4\n");
+    EXPECT_FALSE(history.CanRedo());
+    history.Undo(state, window);
+    EXPECT_EQ(Entry(), retyped);
+    history.Redo(state, window);
+    window.values[7] = "typed after";
+    const SampleEntry typedAfter = Entry();
+    history.Undo(state, window);
+    history.Redo(state, window);
+    EXPECT_EQ(Entry(), typedAfter);
+    EXPECT_NE(Entry(), typed);
+}
+
+TEST_F(SampleHistoryTest, KeepsTheLatestTwentyChanges) {
+    for (int i = 0; i < 25; ++i) {
+        Paste(0, std::to_string(i) + "\n0\n");
+    }
+    int undone = 0;
+    while (history.CanUndo()) {
+        history.Undo(state, window);
+        ++undone;
+    }
+    EXPECT_EQ(undone, 20);
+    EXPECT_EQ(window.values[0], "4");
+}
+
+}  // namespace
+}  // namespace kurvo
