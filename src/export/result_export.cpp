@@ -65,7 +65,8 @@ void ResultExport::PrintReport() {
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Kurvograf: ") + QString::fromStdString(record->identification));
+    printer.setDocName(QStringLiteral("Kurvograf: ") +
+                       QString::fromStdString(record->identification));
     printer.setCreator(QStringLiteral("Kurvograf"));
     // The same A4 pages as the PDF, laid out from the paper's corner.
     printer.setFullPage(true);

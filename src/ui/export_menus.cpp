@@ -20,8 +20,7 @@ struct ExportCommand {
 // No key a line edit takes for itself on any desktop (Ctrl+E, Ctrl+K, Ctrl+U move and delete
 // in it on X11), so every one works wherever the focus is.
 const ExportCommand kChartCommands[] = {
-    {"CopyChart", "Копіювати графік", Qt::CTRL | Qt::SHIFT | Qt::Key_G,
-     &ExportActions::CopyChart},
+    {"CopyChart", "Копіювати графік", Qt::CTRL | Qt::SHIFT | Qt::Key_G, &ExportActions::CopyChart},
     {"SaveChart", "Зберегти графік…", Qt::CTRL | Qt::Key_G, &ExportActions::SaveChart},
 };
 

@@ -81,8 +81,8 @@ class MainFormExportTest : public MainFormTest {
 
     static QStringList All(const QString& state) {
         QStringList commands;
-        for (const char* name :
-             {"Копіювати графік", "Зберегти графік…", "Копіювати результати", "Зберегти звіт…"}) {
+        for (const char* name : {"Копіювати графік", "Зберегти графік…", "Копіювати результати",
+                                 "Зберегти звіт…", "Друкувати звіт…"}) {
             const QString command = QString::fromUtf8(name);
             commands.append(state.isEmpty() ? "+" + command : "-" + command + ": " + state);
         }

@@ -21,18 +21,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 ${screen_width}x${screen_height}x24 -nolisten tcp -noreset \
-    3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(cat "$work/display")
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
-setxkbmap ua
+source "$(dirname "$0")/display_with_window_manager.sh"
+start_display_with_window_manager "$work" ${screen_width}x${screen_height}
 mkdir -p "$work/home" "$work/config"
 for i in $(seq 20); do echo "2$((i % 7)),$((i % 10))"; done >"$work/sample.txt"
 
