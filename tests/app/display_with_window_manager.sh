@@ -1,9 +1,17 @@
-# Sourced by the real-X window tests: an Xvfb of their own with openbox on it, which frames
+# Sourced by the real-X window tests: a scratch folder `work` and a list `pids` of what the test
+# starts, both ended when it exits, and an Xvfb of its own with openbox on it, which frames
 # windows with a title bar as a desktop does.
-# start_display_with_window_manager WORK SIZE: starts both (SIZE like 1280x1024), sets DISPLAY
-# and appends their process ids to the caller's `pids` array, which its EXIT trap ends.
+work=$(mktemp -d)
+pids=()
+end_session() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap end_session EXIT
+
+# start_display_with_window_manager SIZE: starts both (SIZE like 1280x1024) and sets DISPLAY.
 start_display_with_window_manager() {
-    local work=$1 size=$2
+    local size=$1
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" \
         >/dev/null 2>&1 &
     pids+=($!)

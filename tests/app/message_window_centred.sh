@@ -8,16 +8,8 @@ for tool in Xvfb openbox xdotool xwininfo xprop setxkbmap; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$(dirname "$0")/display_with_window_manager.sh"
-start_display_with_window_manager "$work" 1280x1024
+start_display_with_window_manager 1280x1024
 
 mkdir -p "$work/home" "$work/config"
 HOME=$work/home XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &

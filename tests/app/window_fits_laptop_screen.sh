@@ -13,16 +13,8 @@ done
 
 screen_width=1366
 screen_height=768
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$(dirname "$0")/display_with_window_manager.sh"
-start_display_with_window_manager "$work" ${screen_width}x${screen_height}
+start_display_with_window_manager ${screen_width}x${screen_height}
 mkdir -p "$work/home" "$work/config"
 for i in $(seq 20); do echo "2$((i % 7)),$((i % 10))"; done >"$work/sample.txt"
 
