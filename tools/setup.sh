@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libqt6svg6 qt6-svg-dev fonts-wine xvfb xauth imagemagick x11-utils x11-xkb-utils xdotool time
     openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi poppler-utils hyperfine
-    desktop-file-utils appstream dpkg-dev reuse man-db librsvg2-bin cups
+    desktop-file-utils appstream dpkg-dev reuse man-db locales libc-l10n librsvg2-bin cups
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -21,6 +21,16 @@ if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     $sudo apt-get update -q
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The users' locale: the suite runs as their machines are, with the system's reasons in
+# Ukrainian.
+if ! locale -a 2>/dev/null | grep -qx 'uk_UA.utf8'; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo sed -i 's/^# *uk_UA.UTF-8 UTF-8/uk_UA.UTF-8 UTF-8/' /etc/locale.gen
+    grep -qx 'uk_UA.UTF-8 UTF-8' /etc/locale.gen || echo 'uk_UA.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    $sudo locale-gen >/dev/null
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null

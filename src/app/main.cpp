@@ -1,6 +1,5 @@
 // Kurvograf: start-up of the application and its three windows.
 #include <QApplication>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTimer>
@@ -9,6 +8,7 @@
 
 #include "app/main_form.h"
 #include "app/screen_fit.h"
+#include "cli/argument_bytes.h"
 #include "cli/command_line.h"
 #include "core/decimal_separator.h"
 #include "ui/colors.h"
@@ -52,7 +52,8 @@ void ShrinkQtScale(double shrink) {
 
 WindowRun RunWindow(int& argc, char** argv, bool mayShrink) {
     QApplication app(argc, argv);
-    const std::optional<QString> sampleFile = kurvo::WindowSampleFile(QApplication::arguments());
+    const std::optional<QString> sampleFile =
+        kurvo::WindowSampleFile(kurvo::ArgumentTexts(argc, argv));
     if (!sampleFile) {
         return {kurvo::kUsageExitStatus};
     }
@@ -79,7 +80,7 @@ WindowRun RunWindow(int& argc, char** argv, bool mayShrink) {
     if (!sampleFile->isEmpty()) {
         // Loaded once the window is up, so its messages appear over it.
         QTimer::singleShot(0, &mainForm, [&mainForm, &sampleFile] {
-            mainForm.LoadSampleFile(QFile::encodeName(*sampleFile).toStdString());
+            mainForm.LoadSampleFile(kurvo::ArgumentBytes(*sampleFile));
         });
     }
     return {QApplication::exec()};
@@ -90,6 +91,9 @@ WindowRun RunWindow(int& argc, char** argv, bool mayShrink) {
 int main(int argc, char** argv) {
     if (kurvo::IsWindowlessRun(argc, argv)) {
         return kurvo::RunWindowless(argc, argv);
+    }
+    if (!kurvo::CheckWindowArguments(argc, argv)) {
+        return kurvo::kUsageExitStatus;
     }
     const WindowRun first = RunWindow(argc, argv, true);
     if (first.shrink == 1) {

@@ -1,7 +1,9 @@
 #include "app/main_form.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -22,14 +24,17 @@
 #include "io/clear_command.h"
 #include "io/given_file.h"
 #include "io/load_command.h"
+#include "io/paste_command.h"
 #include "io/save_command.h"
 #include "ui/accessible_roles.h"
 #include "ui/error_box.h"
 #include "ui/export_menus.h"
+#include "ui/file_drop.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/icons.h"
 #include "ui/identification_edit.h"
+#include "ui/layered_undo.h"
 #include "ui/message_window.h"
 #include "ui/panel_canvas.h"
 #include "ui/parameter_panel.h"
@@ -67,6 +72,7 @@ MainForm::MainForm(FileDialogs* dialogs)
     CreateControls(client);
     CreateMenu();
     CreateExport();
+    CreateEntryUndo();
     WatchInputs();
     SetTabOrder();
     FormCreate();
@@ -172,7 +178,38 @@ void MainForm::WatchInputs() {
 
 void MainForm::LoadSampleFile(const std::string& fileName) {
     GivenFile chosen(fileName);
-    RunCommand(this, [this, &chosen] { kurvo::DownloadClick(state_, *this, chosen); });
+    RecordSampleChange([this, &chosen] {
+        RunCommand(this, [this, &chosen] { kurvo::DownloadClick(state_, *this, chosen); });
+    });
+}
+
+void MainForm::CreateEntryUndo() {
+    undo_ = new QAction(QStringLiteral("Скасувати"), this);
+    undo_->setObjectName(QStringLiteral("UndoSampleChange"));
+    undo_->setShortcuts(QKeySequence::Undo);
+    redo_ = new QAction(QStringLiteral("Повторити"), this);
+    redo_->setObjectName(QStringLiteral("RedoSampleChange"));
+    redo_->setShortcuts(QKeySequence::Redo);
+    for (QAction* action : {undo_, redo_}) {
+        action->setEnabled(false);
+        addAction(action);
+    }
+    connect(undo_, &QAction::triggered, this, &MainForm::UndoClick);
+    connect(redo_, &QAction::triggered, this, &MainForm::RedoClick);
+    LayeredUndo::Install(*labeledEdit1_, *undo_, *redo_);
+    stringGrid1_->AttachUndo(*undo_, *redo_);
+    connect(stringGrid1_, &SampleGrid::PasteRequested, this, &MainForm::PasteIntoGrid);
+    connect(FileDrop::Install(*this), &FileDrop::FilesDropped, this, &MainForm::FilesDropped);
+}
+
+void MainForm::RecordSampleChange(const std::function<void()>& command) {
+    history_.Record(*this, command);
+    UpdateUndoActions();
+}
+
+void MainForm::UpdateUndoActions() {
+    undo_->setEnabled(history_.CanUndo());
+    redo_->setEnabled(history_.CanRedo());
 }
 
 void MainForm::SetTabOrder() {
@@ -307,7 +344,12 @@ void MainForm::SetBottomAxisRange(double minimum, double maximum) {
 }
 
 void MainForm::EmptyIdentification() {
-    labeledEdit1_->clear();
+    // Not the field's own undoable clear: the window's undo brings it back with the sample.
+    labeledEdit1_->setText(QString());
+}
+
+void MainForm::SetIdentificationText(const std::string& text) {
+    labeledEdit1_->setText(Text(text));
 }
 
 void MainForm::DrawTestPanel() {
@@ -325,7 +367,8 @@ void MainForm::CalculateClick() {
 }
 
 void MainForm::DownloadClick() {
-    RunCommand(this, [this] { kurvo::DownloadClick(state_, *this, *dialogs_); });
+    RecordSampleChange(
+        [this] { RunCommand(this, [this] { kurvo::DownloadClick(state_, *this, *dialogs_); }); });
 }
 
 void MainForm::SaveClick() {
@@ -333,7 +376,7 @@ void MainForm::SaveClick() {
 }
 
 void MainForm::ClearClick() {
-    RunCommand(this, [this] { kurvo::ClearClick(state_, *this); });
+    RecordSampleChange([this] { RunCommand(this, [this] { kurvo::ClearClick(state_, *this); }); });
     calculation_.Forget();
 }
 
@@ -348,6 +391,36 @@ void MainForm::CloseProgrammClick() {
 void MainForm::ComboBox1Select(int index) {
     RunCommand(
         this, [this, index] { kurvo::ComboBox1Select(*stringGrid1_, index, state_.SampleValues); });
+}
+
+void MainForm::PasteIntoGrid() {
+    const QString text = QGuiApplication::clipboard()->text();
+    const int row = stringGrid1_->CurrentCell().y();
+    std::optional<std::string> line;
+    RecordSampleChange([&] {
+        RunCommand(this, [&] { line = PasteSampleText(state_, *this, row, text.toStdString()); });
+    });
+    if (line) {
+        stringGrid1_->InsertIntoCell(Text(*line));
+    }
+}
+
+void MainForm::UndoClick() {
+    history_.Undo(state_, *this);
+    UpdateUndoActions();
+}
+
+void MainForm::RedoClick() {
+    history_.Redo(state_, *this);
+    UpdateUndoActions();
+}
+
+void MainForm::FilesDropped(const QStringList& paths) {
+    if (paths.size() != 1) {
+        ShowErrorWindow("\r\n    Перетягніть на вікно лише один файл!");
+        return;
+    }
+    LoadSampleFile(QFile::encodeName(paths.front()).toStdString());
 }
 
 void MainForm::RadioGroup1Click(int itemIndex) {

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "core/analysis_state.h"
@@ -11,7 +12,8 @@
 #include "core/last_calculation.h"
 #include "io/clear_window.h"
 #include "io/dialogs/sample_file_dialogs.h"
-#include "io/sample_window.h"
+#include "io/entry_window.h"
+#include "io/sample_history.h"
 #include "ui/result_panels.h"
 
 class QAction;
@@ -29,10 +31,7 @@ class RadioGroup;
 class ResultExport;
 class SampleGrid;
 
-class MainForm : public QMainWindow,
-                 public AnalysisWindow,
-                 public SampleWindow,
-                 public ClearWindow {
+class MainForm : public QMainWindow, public AnalysisWindow, public EntryWindow, public ClearWindow {
     Q_OBJECT
 
   public:
@@ -72,6 +71,7 @@ class MainForm : public QMainWindow,
     void SetBottomAxisRange(double minimum, double maximum) override;
     void EmptyIdentification() override;
     void DrawTestPanel() override;
+    void SetIdentificationText(const std::string& text) override;
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -94,6 +94,17 @@ class MainForm : public QMainWindow,
     void HelpClick();
     void CloseProgrammClick();
     void ComboBox1Select(int index);
+    // The clipboard's text into the value column from the current cell down.
+    void PasteIntoGrid();
+    void UndoClick();
+    void RedoClick();
+    // Sample files dropped on the window: one is loaded as "Завантажити" loads it.
+    void FilesDropped(const QStringList& paths);
+
+    void CreateEntryUndo();
+    // Runs a command that may change the whole sample, so that it can be undone.
+    void RecordSampleChange(const std::function<void()>& command);
+    void UpdateUndoActions();
     void RadioGroup1Click(int itemIndex);
 
     // Moves the focus now, and again when the window regains activation after a message.
@@ -115,6 +126,9 @@ class MainForm : public QMainWindow,
     LastCalculation calculation_;
     std::unique_ptr<ExportFileDialogs> exportDialogs_;
     std::unique_ptr<ResultExport> resultExport_;
+    SampleHistory history_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
     HelpWindow* form2_ = nullptr;
     MessageWindow* form3_ = nullptr;
     // Where a command put the focus right after a message closed; wins over FormActivate once.

@@ -2,19 +2,25 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "cli/argument_bytes.h"
 #include "cli/command_line_help.h"
 #include "cli/file_calculation.h"
 #include "cli/output_formats.h"
 #include "cli/report_command.h"
 #include "cli/usage_problem.h"
 #include "core/decimal_separator.h"
+#include "core/visible_text.h"
 #include "ui/locale_decimal_separator.h"
 
 namespace kurvo {
@@ -28,6 +34,24 @@ constexpr int kExitUsage = kUsageExitStatus;
 constexpr const char* kWindowlessOptions[] = {
     "--results", "--report", "--format",   "--identification", "--help",
     "-h",        "-?",       "--help-all", "--version",        "-v"};
+
+// Qt's own options for the window, with their values (one argument each) and without.
+constexpr std::string_view kQtValueOptions[] = {"-platform",
+                                                "-platformpluginpath",
+                                                "-platformtheme",
+                                                "-plugin",
+                                                "-qwindowgeometry",
+                                                "-qwindowicon",
+                                                "-qwindowtitle",
+                                                "-session",
+                                                "-display",
+                                                "-geometry",
+                                                "-title",
+                                                "-icon",
+                                                "-name",
+                                                "-style",
+                                                "-stylesheet"};
+constexpr std::string_view kQtFlags[] = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
 
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
@@ -68,18 +92,16 @@ void Print(std::FILE* stream, const std::string& text) {
 }
 
 int UsageError(const QString& message) {
-    Print(stderr, "kurvograf: " + message.toStdString() + "\nДокладніше: kurvograf --help\n");
+    // The message may quote what the user typed.
+    Print(stderr,
+          "kurvograf: " + VisibleText(ArgumentBytes(message)) + "\nДокладніше: kurvograf --help\n");
     return kExitUsage;
-}
-
-std::string Native(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
 }
 
 std::string IdentificationFor(const QCommandLineParser& parser, const Options& options,
                               const QString& file) {
-    return parser.isSet(options.identification) ? parser.value(options.identification).toStdString()
-                                                : QFileInfo(file).fileName().toStdString();
+    return ArgumentBytes(parser.isSet(options.identification) ? parser.value(options.identification)
+                                                              : QFileInfo(file).fileName());
 }
 
 int PrintResults(const QCommandLineParser& parser, const Options& options) {
@@ -97,11 +119,12 @@ int PrintResults(const QCommandLineParser& parser, const Options& options) {
     int status = kExitDone;
     for (const QString& file : files) {
         FileCalculation calculation =
-            CalculateSampleFile(Native(file), IdentificationFor(parser, options, file));
-        calculation.file = file.toStdString();
+            CalculateSampleFile(ArgumentBytes(file), IdentificationFor(parser, options, file));
+        calculation.file = ArgumentBytes(file);
         if (calculation.status != FileStatus::Calculated) {
             status = kExitFileNotCalculated;
-            Print(stderr, "kurvograf: " + calculation.file + ": " + calculation.message + '\n');
+            Print(stderr, "kurvograf: " + VisibleText(calculation.file) + ": " +
+                              VisibleText(calculation.message) + '\n');
         }
         calculations.push_back(std::move(calculation));
     }
@@ -115,21 +138,22 @@ int WriteReport(const QCommandLineParser& parser, const Options& options) {
         return UsageError(QStringLiteral("--report потребує ФАЙЛ і ЗВІТ.pdf"));
     }
     const std::string message =
-        WriteReportFile(Native(files[0]), IdentificationFor(parser, options, files[0]), files[1]);
+        WriteReportFile(ArgumentBytes(files[0]), IdentificationFor(parser, options, files[0]),
+                        ArgumentBytes(files[1]));
     if (!message.empty()) {
-        Print(stderr, "kurvograf: " + files[0].toStdString() + ": " + message + '\n');
+        Print(stderr, "kurvograf: " + VisibleText(ArgumentBytes(files[0])) + ": " +
+                          VisibleText(message) + '\n');
         return kExitFileNotCalculated;
     }
     return kExitDone;
 }
 
-int Run() {
+int Run(const QStringList& arguments) {
     Options options;
     QCommandLineParser parser;
     SetUp(parser, options);
-    if (!parser.parse(QCoreApplication::arguments())) {
-        return UsageError(
-            UsageProblem(QCoreApplication::arguments(), options.All(), parser.errorText()));
+    if (!parser.parse(arguments)) {
+        return UsageError(UsageProblem(arguments, options.All(), parser.errorText()));
     }
     if (parser.isSet(options.help) || parser.isSet(options.helpAll)) {
         Print(stdout, HelpText(options.All()).toStdString());
@@ -197,11 +221,40 @@ int RunWindowless(int argc, char** argv) {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
+        // Qt wants a private runtime folder and, without one, warns and makes one in /tmp that
+        // outlives the run: this run gets its own, removed at its end.
+        std::optional<QTemporaryDir> runtime;
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            runtime.emplace(QDir::tempPath() + QStringLiteral("/kurvograf-runtime-XXXXXX"));
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+        }
         QApplication app(argc, argv);
-        return Run();
+        return Run(ArgumentTexts(argc, argv));
     }
     QCoreApplication app(argc, argv);
-    return Run();
+    return Run(ArgumentTexts(argc, argv));
+}
+
+bool CheckWindowArguments(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        // The window's platform takes its own options first; WindowSampleFile checks the rest.
+        return true;
+    }
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const bool qtOption = std::find(std::begin(kQtValueOptions), std::end(kQtValueOptions),
+                                        argument) != std::end(kQtValueOptions);
+        if (qtOption) {
+            ++i;
+        } else if (std::find(std::begin(kQtFlags), std::end(kQtFlags), argument) ==
+                       std::end(kQtFlags) &&
+                   !argument.starts_with("-qmljsdebugger=")) {
+            arguments.append(ArgumentText(argument));
+        }
+    }
+    return WindowSampleFile(arguments).has_value();
 }
 
 std::optional<QString> WindowSampleFile(const QStringList& arguments) {

@@ -18,6 +18,11 @@ bool IsWindowlessRun(int argc, char** argv);
 // failed, 2 bad usage. Creates the application object it needs itself.
 int RunWindowless(int argc, char** argv);
 
+// For arguments meant for the window, when no display is there to show it: false after a
+// usage error was printed (exit status 2), so that the missing display does not hide it. Qt's
+// own options are set aside.
+bool CheckWindowArguments(int argc, char** argv);
+
 // The sample file the window is to load at start ("" for none), from the arguments left after
 // QApplication took its own; nothing after a usage error was printed (exit status 2).
 std::optional<QString> WindowSampleFile(const QStringList& arguments);

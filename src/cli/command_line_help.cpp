@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "cli/output_formats.h"
+
 namespace kurvo {
 namespace {
 
@@ -52,6 +54,15 @@ QString Table(const std::vector<Row>& rows, qsizetype column) {
     return text;
 }
 
+// "text|tsv|json", for the synopsis.
+QString FormatChoices() {
+    QStringList names;
+    for (const OutputFormat& format : OutputFormats()) {
+        names.append(QString::fromUtf8(format.name));
+    }
+    return names.join(QLatin1Char('|'));
+}
+
 }  // namespace
 
 QString HelpText(const QList<QCommandLineOption>& options) {
@@ -80,10 +91,10 @@ QString HelpText(const QList<QCommandLineOption>& options) {
                "розподілу, нормальний закон і перевірка за критерієм Пірсона (α = 0,05).\n"
                "Без параметрів відкриває вікно; з ФАЙЛОМ — вікно з завантаженою вибіркою.\n\n"
                "  kurvograf [ФАЙЛ]\n"
-               "  kurvograf --results [--format text|tsv|json] [--identification ТЕКСТ] "
-               "ФАЙЛ...\n"
+               "  kurvograf --results [--format %1] [--identification ТЕКСТ] ФАЙЛ...\n"
                "  kurvograf --report [--identification ТЕКСТ] ФАЙЛ ЗВІТ.pdf\n\n"
-               "Параметри:\n") +
+               "Параметри:\n")
+               .arg(FormatChoices()) +
            Table(optionRows, column) + QStringLiteral("\nАргументи:\n") +
            Table(argumentRows, column) +
            QStringLiteral(

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "core/result_rows.h"
+#include "core/utf8_sequence.h"
+#include "core/visible_text.h"
 
 namespace kurvo {
 namespace {
@@ -29,10 +31,20 @@ std::size_t DisplayWidth(const std::string& text) {
     return width;
 }
 
-std::string JsonString(const std::string& text) {
+std::string JsonString(std::string_view text) {
     std::string out = "\"";
-    for (const char ch : text) {
+    for (; !text.empty(); text.remove_prefix(1)) {
+        const char ch = text.front();
         const auto c = static_cast<unsigned char>(ch);
+        if (const std::size_t length = ValidUtf8Sequence(text); length != 1) {
+            // A byte of a name that is not UTF-8 is kept as the lone surrogate U+DC00 + byte,
+            // which JSON readers turn back into that byte ("surrogate escape").
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\udc%02x", c);
+            out += length == 0 ? std::string(escaped) : std::string(text.substr(0, length));
+            text.remove_prefix(length == 0 ? 0 : length - 1);
+            continue;
+        }
         switch (ch) {
             case '"':
                 out += "\\\"";
@@ -108,13 +120,14 @@ std::string CalculationsAsText(const std::vector<FileCalculation>& calculations)
         if (!out.empty()) {
             out += '\n';
         }
-        out += calculation.file + '\n';
+        // Names, identifications and the messages quoting them as a terminal may show them.
+        out += VisibleText(calculation.file) + '\n';
         if (calculation.status == FileStatus::Refused) {
-            out += "  Файл не прийнято: " + calculation.message + '\n';
+            out += "  Файл не прийнято: " + VisibleText(calculation.message) + '\n';
             continue;
         }
         if (calculation.status == FileStatus::Failed) {
-            out += "  Помилка: " + calculation.message + '\n';
+            out += "  Помилка: " + VisibleText(calculation.message) + '\n';
             continue;
         }
         const std::vector<ResultRow> rows = ResultRows(calculation.record);
@@ -124,7 +137,7 @@ std::string CalculationsAsText(const std::vector<FileCalculation>& calculations)
         }
         for (const ResultRow& row : rows) {
             out += "  " + row.label + std::string(labelWidth + 2 - DisplayWidth(row.label), ' ') +
-                   OneCellText(row.value) + '\n';
+                   VisibleText(row.value) + '\n';
         }
     }
     return out;

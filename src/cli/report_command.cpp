@@ -8,6 +8,7 @@
 #include "cli/file_calculation.h"
 #include "core/floating_point_error.h"
 #include "export/report_pdf.h"
+#include "io/file_replacement.h"
 #include "ui/fonts.h"
 
 namespace kurvo {
@@ -36,11 +37,13 @@ void ShowNowhere(ChartView& chart) {
 }  // namespace
 
 std::string WriteReportFile(const std::string& sampleFile, const std::string& identification,
-                            const QString& pdfPath) {
+                            const std::string& pdfFile) {
     RegisterTahoma();
     ChartView chart(nullptr, TahomaPixels(11).family());
     chart.resize(kChartSize);
     ShowNowhere(chart);
+    // Taken before reading: the report must not replace the sample, under any name.
+    const std::optional<FileIdentity> input = IdentityOf(sampleFile);
     const FileCalculation calculation =
         CalculateSampleFile(sampleFile, identification,
                             [&chart](const AnalysisState& state) { PlotResults(state, chart); });
@@ -48,7 +51,7 @@ std::string WriteReportFile(const std::string& sampleFile, const std::string& id
         return calculation.message;
     }
     try {
-        WriteReportPdf(pdfPath, calculation.record, chart, QDateTime::currentDateTime());
+        WriteReportPdf(pdfFile, calculation.record, chart, QDateTime::currentDateTime(), input);
     } catch (const std::exception& failure) {
         return MessageLine(ErrorBoxText(failure.what()));
     }

@@ -8,7 +8,7 @@
 #include <QSvgGenerator>
 
 #include "chart/chart_view.h"
-#include "export/atomic_file.h"
+#include "export/rendered_file.h"
 #include "export/faithful_svg.h"
 
 namespace kurvo {
@@ -80,10 +80,10 @@ QByteArray ChartSvg(ChartView& chart) {
     return FaithfulChartSvg(buffer.data(), PlotArea(chart));
 }
 
-void SaveChartImage(ChartView& chart, const QString& path, int scale) {
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+void SaveChartImage(ChartView& chart, const std::string& fileName, int scale) {
+    if (QString::fromStdString(fileName).endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         const QByteArray svg = ChartSvg(chart);
-        WriteFileAtomically(path, [&svg](QIODevice& file) {
+        WriteRenderedFile(fileName, [&svg](QIODevice& file) {
             return !svg.isEmpty() && file.write(svg) == svg.size();
         });
         return;
@@ -102,7 +102,7 @@ void SaveChartImage(ChartView& chart, const QString& path, int scale) {
     const int dotsPerMetre = qRound(image.width() / (kSvgWidthMillimetres / 1000));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
-    WriteFileAtomically(path, [&image](QIODevice& file) { return image.save(&file, "PNG"); });
+    WriteRenderedFile(fileName, [&image](QIODevice& file) { return image.save(&file, "PNG"); });
 }
 
 }  // namespace kurvo

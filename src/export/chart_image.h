@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QPixmap>
 #include <QRectF>
-#include <QString>
+#include <string>
 
 class QPainter;
 
@@ -30,10 +30,10 @@ void RenderChartForPaper(ChartView& chart, QPainter& painter, const QRectF& targ
 // not be made.
 QByteArray ChartSvg(ChartView& chart);
 
-// An SVG file when `path` ends in ".svg" (any case), otherwise a PNG file; written whole or
-// not at all. Throws CommandFailure when the file cannot be written.
+// An SVG file when `fileName` ends in ".svg" (any case), otherwise a PNG file; written whole or
+// not at all, as WriteRenderedFile does. Throws CommandFailure when the file cannot be written.
 // A PNG has `scale` times the screen's pixels each way and the resolution that prints it 160 mm
 // wide.
-void SaveChartImage(ChartView& chart, const QString& path, int scale = 1);
+void SaveChartImage(ChartView& chart, const std::string& fileName, int scale = 1);
 
 }  // namespace kurvo

@@ -11,7 +11,7 @@
 
 #include "chart/chart_view.h"
 #include "core/result_rows.h"
-#include "export/atomic_file.h"
+#include "export/rendered_file.h"
 #include "export/chart_image.h"
 #include "ui/fonts.h"
 
@@ -273,17 +273,20 @@ bool PaintReport(QPagedPaintDevice& device, const CalculationRecord& record, Cha
     return painter.end();
 }
 
-void WriteReportPdf(const QString& path, const CalculationRecord& record, ChartView& chart,
-                    const QDateTime& when) {
-    WriteFileAtomically(path, [&](QIODevice& file) {
+void WriteReportPdf(const std::string& fileName, const CalculationRecord& record, ChartView& chart,
+                    const QDateTime& when, std::optional<FileIdentity> input) {
+    WriteRenderedFile(
+        fileName,
+        [&](QIODevice& file) {
         QPdfWriter pdf(&file);
         pdf.setTitle(QStringLiteral("Kurvograf: ") + QString::fromStdString(record.identification));
         pdf.setCreator(QStringLiteral("Kurvograf"));
         pdf.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         pdf.setResolution(kPointsPerInch);
-        return PaintReport(pdf, record, chart, when);
-    });
+            return PaintReport(pdf, record, chart, when);
+        },
+        input);
 }
 
 }  // namespace kurvo

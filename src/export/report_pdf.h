@@ -4,9 +4,11 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "core/calculation_record.h"
+#include "io/file_replacement.h"
 
 class QPagedPaintDevice;
 
@@ -25,10 +27,11 @@ QString ReportFileName(const std::string& identification, const QDate& date);
 bool PaintReport(QPagedPaintDevice& device, const CalculationRecord& record, ChartView& chart,
                  const QDateTime& when);
 
-// Writes the report of a completed calculation as a PDF file, whole or not at all; the chart,
-// which shows that calculation, is drawn as vector graphics. Throws CommandFailure when the
-// file cannot be written.
-void WriteReportPdf(const QString& path, const CalculationRecord& record, ChartView& chart,
-                    const QDateTime& when);
+// Writes the report of a completed calculation as a PDF file, whole or not at all, as
+// WriteRenderedFile does (refusing `input`, the sample file being read); the chart, which shows
+// that calculation, is drawn as vector graphics. Throws CommandFailure when the file cannot be
+// written.
+void WriteReportPdf(const std::string& fileName, const CalculationRecord& record, ChartView& chart,
+                    const QDateTime& when, std::optional<FileIdentity> input = std::nullopt);
 
 }  // namespace kurvo

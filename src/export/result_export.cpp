@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QDateTime>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPrinter>
@@ -35,7 +36,9 @@ void ResultExport::SaveChart() {
     }
     const std::optional<ChartFile> file = dialogs_.ChooseChartFile();
     if (file) {
-        RunCommand(window_, [this, &file] { SaveChartImage(chart_, file->path, file->scale); });
+        RunCommand(window_, [this, &file] {
+            SaveChartImage(chart_, QFile::encodeName(file->path).toStdString(), file->scale);
+        });
     }
 }
 
@@ -54,8 +57,9 @@ void ResultExport::SaveReport() {
     const std::optional<QString> path =
         dialogs_.ChooseReportFile(ReportFileName(record->identification, now.date()));
     if (path) {
-        RunCommand(window_,
-                   [this, &path, record, &now] { WriteReportPdf(*path, *record, chart_, now); });
+        RunCommand(window_, [this, &path, record, &now] {
+            WriteReportPdf(QFile::encodeName(*path).toStdString(), *record, chart_, now);
+        });
     }
 }
 

@@ -47,32 +47,38 @@ int SmallestSizeHolding(int rows) {
 
 }  // namespace
 
-PasteResult PasteSampleText(AnalysisState& state, SampleWindow& window, int row,
-                            std::string_view text) {
+std::optional<std::string> PasteSampleText(AnalysisState& state, SampleWindow& window, int row,
+                                           std::string_view text) {
+    // Each refusal leaves the focus where the paste was made.
+    const auto refuse = [&](const std::string& message) {
+        window.ShowErrorWindow(message);
+        window.FocusSampleCell(row);
+        return std::nullopt;
+    };
     if (text.size() > kMaxSampleFileBytes) {
-        window.ShowErrorWindow(TooLargeMessage());
-        return PasteResult::Handled;
+        return refuse(TooLargeMessage());
     }
     const std::size_t room = static_cast<std::size_t>(std::max(kLargestSampleSize - row, 0));
     // One line more than fits tells a text that does not fit.
     const std::vector<std::string> lines = SplitLines(text, room + 1);
-    if (lines.size() <= 1 && IsPrintableLine(lines.empty() ? text : lines.front())) {
-        return PasteResult::IntoCell;
+    if (lines.empty()) {
+        return std::string();
+    }
+    if (lines.size() == 1 && IsPrintableLine(lines.front())) {
+        return lines.front();
     }
     const char separator = DecimalSeparator();
     std::vector<std::string> values;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i) + 1;
         if (i >= room) {
-            window.ShowErrorWindow(PastTheLastRowMessage(lineNumber));
-            return PasteResult::Handled;
+            return refuse(PastTheLastRowMessage(lineNumber));
         }
         // A spreadsheet's rows come with their cells separated by tabs.
         const std::string_view line = lines[i];
         values.push_back(SampleValueText(line.substr(0, line.find('\t')), separator));
         if (values.back().empty()) {
-            window.ShowErrorWindow(NotANumberMessage(lineNumber));
-            return PasteResult::Handled;
+            return refuse(NotANumberMessage(lineNumber));
         }
     }
     const int end = row + static_cast<int>(values.size());
@@ -82,7 +88,7 @@ PasteResult PasteSampleText(AnalysisState& state, SampleWindow& window, int row,
     for (std::size_t i = 0; i < values.size(); ++i) {
         window.SetSampleCellText(row + static_cast<int>(i), values[i]);
     }
-    return PasteResult::Handled;
+    return std::nullopt;
 }
 
 }  // namespace kurvo

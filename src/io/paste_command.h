@@ -2,6 +2,8 @@
 // Text pasted into the value column: a column copied from a spreadsheet or a text file fills the
 // cells from the current one down.
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/analysis_state.h"
@@ -9,19 +11,14 @@
 
 namespace kurvo {
 
-enum class PasteResult {
-    // One line of printable text: the cell editor inserts it at its caret, as any editor would.
-    IntoCell,
-    // The text filled the cells, or was refused with a message.
-    Handled,
-};
-
 // `text` is the pasted text in UTF-8 and `row` the current value cell. Each line (CR LF, CR or
 // LF; a break at the end starts no line), or the first field of a tab-separated line, is one
 // value: the values fill rows `row`, `row` + 1, ..., written as Load writes them, and a size too
 // small for them grows to the smallest that holds them. A line that is no number or would go
 // past the largest size refuses the whole text with one message naming it, and nothing changes.
-PasteResult PasteSampleText(AnalysisState& state, SampleWindow& window, int row,
-                            std::string_view text);
+// One line of printable text is not a column: it is returned, without its line break, for the
+// cell editor to insert at its caret as any editor would.
+std::optional<std::string> PasteSampleText(AnalysisState& state, SampleWindow& window, int row,
+                                           std::string_view text);
 
 }  // namespace kurvo

@@ -16,11 +16,8 @@ inline constexpr std::size_t kMaxSampleFileBytes = std::size_t{1} << 20;
 // "Cannot open file ..." when the file cannot be opened or read.
 std::optional<std::vector<std::string>> ReadSampleLines(const std::string& fileName);
 
-// Creates or replaces the file with the lines, each followed by CR LF. A regular file is
-// written beside the target, synced and renamed over it, so a failure at any point leaves the
-// target as it was and no new or temporary file behind; pipes and devices are written
-// directly. Throws CommandFailure "Cannot create file ..." or "Cannot write file ...", naming
-// the target.
+// Creates or replaces the file with the lines, each followed by CR LF, as ReplaceFile does.
+// Throws CommandFailure "Cannot create file ..." or "Cannot write file ...", naming the target.
 void WriteSampleLines(const std::string& fileName, const std::vector<std::string>& lines);
 
 }  // namespace kurvo

@@ -1,5 +1,6 @@
 #include "ui/sample_grid.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -10,6 +11,7 @@
 #include <QStyledItemDelegate>
 
 #include "core/decimal_separator.h"
+#include "ui/layered_undo.h"
 #include "ui/sample_cell_validator.h"
 #include "ui/sample_key_filter.h"
 #include "ui/separator_hint.h"
@@ -55,6 +57,17 @@ class FixedColumnDelegate : public QStyledItemDelegate {
         }
     }
 };
+
+bool IsEditingShortcut(const QKeyEvent& key) {
+    for (const QKeySequence::StandardKey shortcut :
+         {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Copy, QKeySequence::Cut,
+          QKeySequence::SelectAll}) {
+        if (key.matches(shortcut)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void SetUpSections(QHeaderView* header, int size) {
     header->hide();
@@ -198,12 +211,34 @@ void SampleGrid::SetScrollBars(ScrollBars setting) {
                                                              : Qt::ScrollBarAlwaysOff);
 }
 
+void SampleGrid::AttachUndo(QAction& undo, QAction& redo) {
+    LayeredUndo::Install(*editor_, undo, redo, [this] { emit PasteRequested(); });
+}
+
+void SampleGrid::InsertIntoCell(const QString& text) {
+    editor_->insert(text);
+}
+
+void SampleGrid::contextMenuEvent(QContextMenuEvent* event) {
+    // A right click has made the cell under it current: its editor's menu serves the grid.
+    if (editor_->isVisible()) {
+        QContextMenuEvent forwarded(event->reason(), editor_->mapFromGlobal(event->globalPos()),
+                                    event->globalPos(), event->modifiers());
+        QCoreApplication::sendEvent(editor_, &forwarded);
+    }
+}
+
 bool SampleGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             LeaveGrid(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
             return true;
+        }
+        if (IsEditingShortcut(*key)) {
+            // Undo, copy, cut and select all act on the editor as it has them; paste and the
+            // undo beyond the cell's own typing are taken over before this.
+            return QTableView::eventFilter(watched, event);
         }
         const char separator = DecimalSeparator();
         const std::optional<char32_t> typed = TypedCharacter(*key);

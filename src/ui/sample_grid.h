@@ -2,6 +2,7 @@
 // The sample entry grid: a fixed column of row numbers and a value column whose cell editor
 // is always open on the current value cell and filters every typed character.
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPoint>
 #include <QTableView>
@@ -43,7 +44,17 @@ class SampleGrid : public QTableView {
     ScrollBars ScrollBarSetting() const;
     void SetScrollBars(ScrollBars setting);
 
+    // The cell editor's undo reaches `undo` and `redo` once its own typing is undone, and its
+    // paste keys and menu item ask for PasteRequested.
+    void AttachUndo(QAction& undo, QAction& redo);
+    // Inserts pasted text at the editor's caret, as the editor's own paste would.
+    void InsertIntoCell(const QString& text);
+
+  signals:
+    void PasteRequested();
+
   protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -2,6 +2,7 @@
 // font, must draw what the window draws.
 
 #include <QChart>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -88,7 +89,7 @@ TEST_F(ChartSvgTest, LibrsvgDrawsWhatTheWindowDrawsWithNothingOfTheSeriesOutside
     TemporaryFiles files;
     const QString svgPath = QString::fromStdString(files.Path("chart.svg"));
     const QString pngPath = QString::fromStdString(files.Path("chart.png"));
-    SaveChartImage(*Chart(), svgPath);
+    SaveChartImage(*Chart(), QFile::encodeName(svgPath).toStdString());
     const QSize size = Chart()->viewport()->size();
     QProcess convert;
     // No font configuration at all: librsvg must not need the window's font.

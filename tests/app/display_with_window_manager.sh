@@ -8,6 +8,9 @@ end_session() {
     rm -rf "$work"
 }
 trap end_session EXIT
+# openbox keeps a cache in the home, the program its settings: both in the scratch folder.
+mkdir -p "$work/home" "$work/config"
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/home/.cache
 
 # start_display_with_window_manager SIZE: starts both (SIZE like 1280x1024) and sets DISPLAY.
 start_display_with_window_manager() {

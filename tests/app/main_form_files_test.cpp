@@ -1,5 +1,8 @@
 // Load and Save run from the menu of the real window, with files chosen by stand-in dialogs.
 
+#include <cerrno>
+
+#include "io/file_failure.h"
 #include "io/temporary_files.h"
 #include "main_form_fixture.h"
 
@@ -51,7 +54,7 @@ TEST_F(MainFormFilesTest, RefusedFileLeavesTheTypedGridAsItWas) {
         {files_.Write("three.txt", "1\r\n2\r\n3\r\n"), "Помилка!",
          "\n    Некоректна кількість значень у файлі!"},
         {files_.Write("empty.txt", ""), "Помилка!", "\n    Некоректна кількість значень у файлі!"},
-        {missing, "Kurvograf", "Cannot open file \"" + missing + "\". No such file or directory."},
+        {missing, "Kurvograf", "Cannot open file \"" + missing + "\". " + SystemErrorText(ENOENT) + "."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fileName);

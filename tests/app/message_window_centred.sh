@@ -11,8 +11,7 @@ done
 source "$(dirname "$0")/display_with_window_manager.sh"
 start_display_with_window_manager 1280x1024
 
-mkdir -p "$work/home" "$work/config"
-HOME=$work/home XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
 pids+=($!)
 main=$(xdotool search --sync --onlyvisible --name '^Kurvograf$' | head -n 1)
 

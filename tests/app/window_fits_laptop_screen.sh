@@ -15,12 +15,11 @@ screen_width=1366
 screen_height=768
 source "$(dirname "$0")/display_with_window_manager.sh"
 start_display_with_window_manager ${screen_width}x${screen_height}
-mkdir -p "$work/home" "$work/config"
 for i in $(seq 20); do echo "2$((i % 7)),$((i % 10))"; done >"$work/sample.txt"
 
 # Starts the program at `scale`.
 start_at() {
-    HOME=$work/home XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$1 \
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$1 \
         "$program" "$work/sample.txt" >/dev/null 2>&1 &
     pids+=($!)
 }

@@ -6,7 +6,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <cerrno>
 
+#include "cli/system_reason.h"
 #include "io/temporary_files.h"
 
 namespace kurvo::testing {
@@ -83,7 +85,7 @@ TEST_F(CommandLineTest, ResultsOfEachFileInTheThreeFormats) {
         "комірку.";
     const std::string divisionByZero = "Floating point division by zero.";
     const std::string cannotOpen =
-        "Cannot open file \"" + missing + "\". No such file or directory.";
+        "Cannot open file \"" + missing + "\". " + SystemReasonIn("uk_UA.UTF-8", ENOENT) + ".";
     const std::string verdict =
         "Отже, гіпотеза про відповідність порівнюваних розподілів приймається.";
 

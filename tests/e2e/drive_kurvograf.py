@@ -7,6 +7,7 @@ through AT-SPI. Any difference from the expected texts or bytes fails the run.
 """
 
 import argparse
+import errno
 import os
 import shutil
 import subprocess
@@ -60,6 +61,23 @@ CHART_CLEARED = (
     "mu(x) - експериментальна: точок немає.")
 # A 20-value file whose seventh line is not a number under the comma separator.
 BAD_SAMPLE = "".join(("12,5.0" if row == 7 else f"2{row % 10},5") + "\r\n" for row in range(1, 21))
+
+
+def system_reason(number):
+    """The system's description of an error as the program shows it in the users' locale: in
+    Ukrainian where uk_UA.UTF-8 is generated, in English otherwise; without the final period."""
+    env = dict(os.environ, LANG="uk_UA.UTF-8", LANGUAGE="uk")
+    env.pop("LC_ALL", None)
+    env.pop("LC_MESSAGES", None)
+    script = ("import locale, os, sys\n"
+              "try:\n    locale.setlocale(locale.LC_ALL, '')\n"
+              "except locale.Error:\n    pass\n"
+              "sys.stdout.write(os.strerror(int(sys.argv[1])))\n")
+    text = subprocess.run([sys.executable, "-c", script, str(number)], env=env, check=True,
+                          capture_output=True, text=True).stdout
+    return text.rstrip(" .")
+
+
 LINE_MESSAGE = ("Перевірте правильність вводу значення №7\n"
                 "у файлі або введіть його безпосередньо у\nкомірку.")
 HELP_FIRST_LINE = (
@@ -383,7 +401,7 @@ def run(driver):
     box = d.top_window("alert", "Kurvograf")
     labels = []
     d.collect(box, "label", labels)
-    expected_error = f'Cannot open file "{missing}". No such file or directory.'
+    expected_error = f'Cannot open file "{missing}". {system_reason(errno.ENOENT)}.'
     if not any(lab.name == expected_error for lab in labels):
         raise Failure(f"error box: expected {expected_error!r}, got {[l.name for l in labels]!r}")
     d.wait_for("the focus in the error box", lambda: box.getState().contains(pyatspi.STATE_ACTIVE))

@@ -1,6 +1,7 @@
 // The Load command against a stand-in window.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "core/decimal_separator.h"
 #include "core/floating_point_error.h"
 #include "io/fake_sample_window.h"
+#include "io/file_failure.h"
 #include "io/load_command.h"
 #include "io/sample_file.h"
 #include "io/temporary_files.h"
@@ -207,7 +209,7 @@ TEST_F(LoadCommandTest, CancellingOrAnUnreadableFileChangesNothing) {
         ADD_FAILURE() << "a folder was read";
     } catch (const CommandFailure& failure) {
         EXPECT_EQ(std::string(failure.what()),
-                  "Cannot open file \"" + folder + "\". Is a directory");
+                  "Cannot open file \"" + folder + "\". " + SystemErrorText(EISDIR));
     }
     dialogs.chosen = files.Path("missing.txt");
     EXPECT_THROW(DownloadClick(state, window, dialogs), CommandFailure);

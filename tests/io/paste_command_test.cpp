@@ -34,7 +34,7 @@ class PasteCommandTest : public ::testing::Test {
             window.values[r] = std::to_string(r) + "t";
         }
     }
-    PasteResult Paste(int row, const std::string& text) {
+    std::optional<std::string> Paste(int row, const std::string& text) {
         return PasteSampleText(state, window, row, text);
     }
 
@@ -44,8 +44,12 @@ class PasteCommandTest : public ::testing::Test {
 
 TEST_F(PasteCommandTest, OneLineOfTextIsTheCellEditors) {
     const FakeSampleWindow before = window;
-    for (const char* text : {"", "24.86", "24,86\n", "24,86\r\n", "abc", "\n"}) {
-        EXPECT_EQ(Paste(3, text), PasteResult::IntoCell) << text;
+    const std::pair<const char*, const char*> textAndLine[] = {
+        {"", ""},       {"24.86", "24.86"}, {"24,86\n", "24,86"}, {"24,86\r\n", "24,86"},
+        {"abc", "abc"}, {"\n", ""},
+    };
+    for (const auto& [text, line] : textAndLine) {
+        EXPECT_EQ(Paste(3, text), line) << text;
     }
     EXPECT_EQ(window.values, before.values);
     EXPECT_TRUE(window.messages.empty());
@@ -65,7 +69,7 @@ TEST_F(PasteCommandTest, ColumnFillsTheCellsFromTheCurrentOneDown) {
     };
     for (const auto& c : cases) {
         SetUp();
-        EXPECT_EQ(Paste(5, c.text), PasteResult::Handled) << c.text;
+        EXPECT_EQ(Paste(5, c.text), std::nullopt) << c.text;
         const Lines pasted(window.values.begin() + 5, window.values.begin() + 5 + c.values.size());
         EXPECT_EQ(pasted, c.values) << c.text;
         EXPECT_EQ(window.values[4], "4t");
@@ -129,8 +133,10 @@ TEST_F(PasteCommandTest, BadTextIsRefusedWholeNamingItsFirstBadLine) {
         SetUp();
         const FakeSampleWindow before = window;
         window.messages.clear();
-        EXPECT_EQ(Paste(c.row, c.text), PasteResult::Handled);
+        window.focusedRows.clear();
+        EXPECT_EQ(Paste(c.row, c.text), std::nullopt);
         EXPECT_EQ(window.messages, Lines{c.message}) << c.text.substr(0, 40);
+        EXPECT_EQ(window.focusedRows, std::vector<int>{c.row});
         EXPECT_EQ(window.values, before.values);
         EXPECT_EQ(window.rowCount, 20);
         EXPECT_EQ(window.selectedItem, 0);

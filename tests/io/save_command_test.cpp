@@ -1,12 +1,14 @@
 // The Save command against a stand-in window, and a sample's way through a file and back.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "core/analysis_state.h"
 #include "core/floating_point_error.h"
 #include "io/fake_sample_window.h"
+#include "io/file_failure.h"
 #include "io/load_command.h"
 #include "io/save_command.h"
 #include "io/temporary_files.h"
@@ -69,7 +71,7 @@ TEST_F(SaveCommandTest, CancellingWritesNothingAndAFailedCreateIsReported) {
         ADD_FAILURE() << "a file was created in a missing folder";
     } catch (const CommandFailure& failure) {
         EXPECT_EQ(std::string(failure.what()),
-                  "Cannot create file \"" + path + "\". No such file or directory");
+                  "Cannot create file \"" + path + "\". " + SystemErrorText(ENOENT));
     }
     EXPECT_TRUE(window.messages.empty());
 }

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/private_home.h"
+
 int main(int argc, char** argv) {
+    kurvo::testing::UsePrivateHome();
     // Widget tests never need a desktop.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);

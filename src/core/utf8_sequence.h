@@ -1,0 +1,13 @@
+#pragma once
+// Where a text that should be UTF-8 is not.
+
+#include <cstddef>
+#include <string_view>
+
+namespace kurvo {
+
+// The length of the valid UTF-8 sequence `bytes` starts with (1 to 4), or 0 when its first byte
+// starts none: a stray continuation byte, a cut sequence, an overlong or surrogate form.
+std::size_t ValidUtf8Sequence(std::string_view bytes);
+
+}  // namespace kurvo

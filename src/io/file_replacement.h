@@ -1,0 +1,57 @@
+#pragma once
+// Putting a whole new content where a file name points, replacing only what the user may
+// replace: every file the program writes (a sample, a chart, a report) goes through here.
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kurvo {
+
+// One file under any of its names.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The file `fileName` names now, links followed; nothing when there is none.
+std::optional<FileIdentity> IdentityOf(const std::string& fileName);
+
+// The calls that make a replacement last through a power cut, in the order the writer makes
+// them: the data reaches the disk before the new file gets the target's name, and the folder
+// after it. Each returns 0 or -1 with errno set, like the system call it stands for.
+class DurableSteps {
+  public:
+    virtual ~DurableSteps() = default;
+    virtual int SyncFile(int fd);
+    // Gives the unnamed file `fd` the name `to` in `folder`.
+    virtual int LinkUnnamed(int fd, int folder, const char* to);
+    virtual int Rename(int folder, const char* from, const char* to);
+    virtual int SyncFolder(int folder);
+};
+
+struct ReplacementOptions {
+    // The file being read, which the write must not replace.
+    std::optional<FileIdentity> input;
+    // nullptr: the system's own calls.
+    DurableSteps* steps = nullptr;
+};
+
+// Makes `bytes` the content of the file `fileName` names, or throws CommandFailure "Cannot
+// create file ..." / "Cannot write file ..." naming `fileName` and the system's reason; the old
+// content then stays whole and nothing new is left behind.
+// - A symbolic link is followed to its target, which is created when missing.
+// - A FIFO or device is written directly, never replaced.
+// - A regular file is replaced by a new one beside it, synced and renamed over it, keeping its
+//   owner, group and mode. Where that cannot be done (another user's file, a folder that admits
+//   no new file, a file with several names) it is rewritten in place: space for the new length
+//   is reserved and the overwritten bytes kept first, so a failure puts the old bytes back.
+// - Temporary files are unnamed while written, where the file system allows; ones left by a
+//   killed run of the program are removed by the next write into that folder.
+void ReplaceFile(const std::string& fileName, std::string_view bytes,
+                 const ReplacementOptions& options = {});
+
+}  // namespace kurvo

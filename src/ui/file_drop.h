@@ -1,0 +1,31 @@
+#pragma once
+// Files dropped anywhere on a window, the edits included, are the window's to open.
+
+#include <QObject>
+#include <QStringList>
+
+class QWidget;
+
+namespace kurvo {
+
+class FileDrop : public QObject {
+    Q_OBJECT
+
+  public:
+    // Watches drags over `window` and its controls from now on, as long as `window` lives.
+    static FileDrop* Install(QWidget& window);
+
+  signals:
+    // The local paths of the files dropped, sent once the drop has ended.
+    void FilesDropped(const QStringList& paths);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    explicit FileDrop(QWidget& window);
+
+    QWidget& window_;
+};
+
+}  // namespace kurvo

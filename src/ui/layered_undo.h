@@ -1,0 +1,38 @@
+#pragma once
+// Undo in a line edit of the main window: the edit's own typing first, then the window's undo of
+// whole-sample changes (a pasted column, Load, Clear).
+
+#include <QAction>
+#include <QLineEdit>
+#include <QObject>
+#include <functional>
+
+namespace kurvo {
+
+class LayeredUndo : public QObject {
+    Q_OBJECT
+
+  public:
+    // Ctrl+Z and Ctrl+Shift+Z, and the undo and redo of the edit's context menu, undo and redo
+    // the edit's own typing; once it has none left they run `undo` and `redo`. When `paste` is
+    // given it takes over Ctrl+V, Shift+Insert and the menu's paste. Lives as long as `edit`.
+    static void Install(QLineEdit& edit, QAction& undo, QAction& redo,
+                        std::function<void()> paste = {});
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    LayeredUndo(QLineEdit& edit, QAction& undo, QAction& redo, std::function<void()> paste);
+
+    void Undo();
+    void Redo();
+    void ShowMenu(const QPoint& globalPosition);
+
+    QLineEdit& edit_;
+    QAction& undo_;
+    QAction& redo_;
+    std::function<void()> paste_;
+};
+
+}  // namespace kurvo

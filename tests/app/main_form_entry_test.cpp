@@ -1,0 +1,280 @@
+// Entering a sample as people do: a column pasted through the real clipboard, undo and redo of
+// whole-sample changes, a file dropped on the window, either decimal separator. From a fresh
+// start, with real key and mouse events.
+
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QToolTip>
+#include <QUrl>
+
+#include "core/decimal_separator.h"
+#include "io/temporary_files.h"
+#include "main_form_fixture.h"
+
+namespace kurvo::testing {
+namespace {
+
+char Point() {
+    return '.';
+}
+
+QString Column(int count) {
+    QString text;
+    for (int i = 1; i <= count; ++i) {
+        text += QStringLiteral("%1.25\r\n").arg(i);
+    }
+    return text;
+}
+
+class MainFormEntryTest : public MainFormTest {
+  protected:
+    void TearDown() override { SetDecimalSeparatorSource(nullptr); }
+
+    void ClickValueCell(int row) const {
+        const QPoint centre = Grid()->visualRect(Grid()->model()->index(row, 1)).center();
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, centre);
+    }
+    // The clipboard's text, put there as another program would, pasted with `key`.
+    void Paste(const QString& text, const QKeySequence& key = QKeySequence::Paste) const {
+        QGuiApplication::clipboard()->setText(text);
+        const std::size_t shown = modals_.records.size();
+        QTest::keySequence(QApplication::focusWidget(), key);
+        WaitUntilBack(shown);
+    }
+    void Send(const QKeySequence& key) const {
+        QTest::keySequence(QApplication::focusWidget(), key);
+        QApplication::processEvents();
+    }
+    // Everything the user entered: identification, size, selector and every value cell kept.
+    QStringList Entry() const {
+        QStringList entry = {Identification()->text(), QString::number(Grid()->RowCount()),
+                             Selector()->currentText()};
+        for (int row = 0; row < 50; ++row) {
+            entry.append(Grid()->ValueText(row));
+        }
+        return entry;
+    }
+    // The files dragged onto `target` and dropped there.
+    void Drop(QWidget* target, const QStringList& paths) const {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : paths) {
+            urls.append(QUrl::fromLocalFile(path));
+        }
+        data.setUrls(urls);
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        const std::size_t shown = modals_.records.size();
+        QTest::qWait(20);
+        WaitUntilBack(shown);
+    }
+
+    TemporaryFiles files_;
+};
+
+TEST_F(MainFormEntryTest, ColumnPastedFromRowOneOfATwentyRowGridGrowsItToFifty) {
+    ChooseSize(QStringLiteral("20"));
+    ClickValueCell(0);
+    Paste(Column(50));
+    EXPECT_TRUE(modals_.records.empty());
+    EXPECT_EQ(Grid()->RowCount(), 50);
+    EXPECT_EQ(Selector()->currentText(), "50");
+    EXPECT_EQ(form_->State().SampleValues.size(), 50u);
+    QStringList expected;
+    for (int i = 1; i <= 50; ++i) {
+        expected.append(QStringLiteral("%1,25").arg(i));
+    }
+    EXPECT_EQ(ValueTexts(), expected);
+    EXPECT_EQ(Grid()->NumberText(49), "50");
+    // The editor shows the pasted value and goes on taking keys.
+    EXPECT_EQ(Grid()->CurrentCell(), QPoint(1, 0));
+    Type(QStringLiteral("7"));
+    EXPECT_EQ(Grid()->ValueText(0), "1,257");
+}
+
+TEST_F(MainFormEntryTest, RefusedPasteChangesNothingAndNamesTheLine) {
+    TypeIdentification(QStringLiteral("Ivanenko, KM-21"));
+    ChooseSize(QStringLiteral("20"));
+    TypeValues(0, {"1", "2,5"});
+    ClickValueCell(1);
+    const QStringList before = Entry();
+    const struct {
+        QString text;
+        const char* message;
+    } cases[] = {
+        {Column(51),
+         "Рядок №50 вставленого тексту\nне вміщується в 50 рядків таблиці.\n"
+         "Таблицю не змінено."},
+        {QStringLiteral("1\n2,5.1\n"),
+         "Рядок №2 вставленого тексту\nне є числом.\nТаблицю не "
+         "змінено."},
+        {QString(10 * 1024 * 1024, QLatin1Char('7')),
+         "\n    Вставлений текст завеликий!\n    Таблицю не змінено."},
+    };
+    for (const auto& c : cases) {
+        modals_.records.clear();
+        Paste(c.text);
+        ASSERT_EQ(modals_.records.size(), 1u);
+        EXPECT_EQ(modals_.records[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(Entry(), before);
+        // The focus waits in the cell the paste was made in.
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), "StringGrid1Editor");
+        EXPECT_EQ(Grid()->CurrentCell(), QPoint(1, 1));
+    }
+    EXPECT_FALSE(form_->findChild<QAction*>("UndoSampleChange")->isEnabled());
+}
+
+TEST_F(MainFormEntryTest, OneLineIsPastedAtTheCaretAndTheEditorKeysWork) {
+    ClickValueCell(2);
+    Type(QStringLiteral("12"));
+    Paste(QStringLiteral("3,5\n"), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    EXPECT_EQ(Grid()->ValueText(2), "123,5");
+    Send(QKeySequence::SelectAll);
+    Send(QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "123,5");
+    // Ctrl+Z first undoes the editing in the cell, the typing with the text pasted into it.
+    Send(QKeySequence::Undo);
+    EXPECT_EQ(Grid()->ValueText(2), "");
+    Send(QKeySequence::Redo);
+    EXPECT_EQ(Grid()->ValueText(2), "123,5");
+}
+
+TEST_F(MainFormEntryTest, UndoAfterPasteLoadAndClearRestoresTheExactEarlierEntry) {
+    TypeIdentification(QStringLiteral("Ivanenko, KM-21"));
+    TypeValues(0, Numbers(1, 30));
+    ChooseSize(QStringLiteral("25"));
+    const QStringList typed = Entry();
+
+    ClickValueCell(10);
+    Paste(Column(20));
+    const QStringList pasted = Entry();
+    ASSERT_EQ(pasted[1], "30");
+
+    std::string lines;
+    for (int i = 0; i < 20; ++i) {
+        lines += "4,5\r\n";
+    }
+    dialogs_.chosen = files_.Write("sample.txt", lines);
+    Click("Download");
+    const QStringList loaded = Entry();
+    ASSERT_EQ(loaded[1], "20");
+
+    Click("Clear");
+    ASSERT_TRUE(Identification()->text().isEmpty());
+
+    // Where the user is after Clear: in the identification field, once the window is back.
+    Identification()->setFocus(Qt::MouseFocusReason);
+    Send(QKeySequence::Undo);
+    EXPECT_EQ(Entry(), loaded);
+    ClickValueCell(3);
+    Send(QKeySequence::Undo);
+    EXPECT_EQ(Entry(), pasted);
+    Send(QKeySequence::Undo);
+    EXPECT_EQ(Entry(), typed);
+    EXPECT_EQ(form_->State().SampleValues.size(), 25u);
+
+    Send(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    EXPECT_EQ(Entry(), pasted);
+    // The chart has the focus: the window's keys still undo.
+    Chart()->setFocus(Qt::MouseFocusReason);
+    Send(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    EXPECT_EQ(Entry(), loaded);
+    Send(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(Entry(), pasted);
+}
+
+TEST_F(MainFormEntryTest, GridMenuPastesAndUndoes) {
+    ClickValueCell(0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\n2\n3\n"));
+    const auto chooseFromMenu = [](const char* name) {
+        QTimer::singleShot(50, [name] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            auto* action = menu->findChild<QAction*>(QString::fromLatin1(name));
+            ASSERT_NE(action, nullptr) << name;
+            EXPECT_TRUE(action->isEnabled()) << name;
+            action->trigger();
+            menu->close();
+        });
+    };
+    const QPoint cell = Grid()->visualRect(Grid()->model()->index(4, 1)).center();
+    chooseFromMenu("edit-paste");
+    // A right click on another cell opens the menu there.
+    QTest::mouseClick(Grid()->viewport(), Qt::RightButton, {}, cell);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, cell,
+                                Grid()->viewport()->mapToGlobal(cell));
+    QApplication::sendEvent(Grid()->viewport(), &menuEvent);
+    EXPECT_EQ(Grid()->CurrentCell(), QPoint(1, 4));
+    EXPECT_EQ(Grid()->ValueText(4), "1");
+    EXPECT_EQ(Grid()->ValueText(6), "3");
+
+    chooseFromMenu("edit-undo");
+    QApplication::sendEvent(Grid()->viewport(), &menuEvent);
+    EXPECT_TRUE(Grid()->ValueText(4).isEmpty());
+    EXPECT_TRUE(Grid()->ValueText(6).isEmpty());
+}
+
+TEST_F(MainFormEntryTest, FilesOfEitherSeparatorLoadAndDroppedFilesLoadToo) {
+    std::string commas;
+    std::string points;
+    for (int i = 1; i <= 25; ++i) {
+        commas += std::to_string(i) + ",5\r\n";
+        points += std::to_string(i) + ".5\n";
+    }
+    const std::string commaFile = files_.Write("commas.txt", commas);
+    const std::string pointFile = files_.Write("points.txt", points);
+
+    dialogs_.chosen = pointFile;
+    Click("Download");
+    EXPECT_TRUE(modals_.records.empty());
+    EXPECT_EQ(Grid()->ValueText(24), "25,5");
+
+    SetDecimalSeparatorSource(&Point);
+    Grid()->SetValueText(0, QString());
+    Drop(Identification(), {QString::fromStdString(commaFile)});
+    EXPECT_TRUE(modals_.records.empty());
+    EXPECT_EQ(Grid()->RowCount(), 25);
+    EXPECT_EQ(Grid()->ValueText(0), "1.5");
+    EXPECT_EQ(Grid()->ValueText(24), "25.5");
+    // The identification field took no file name as text.
+    EXPECT_TRUE(Identification()->text().isEmpty());
+    Send(QKeySequence::Undo);
+    EXPECT_TRUE(Grid()->ValueText(0).isEmpty());
+    EXPECT_EQ(Grid()->ValueText(24), "25,5");
+
+    // Refused drops keep what the grid holds, each with one message.
+    const QStringList before = Entry();
+    const std::string folder = files_.Path("");
+    Drop(Chart(), {QString::fromStdString(commaFile), QString::fromStdString(pointFile)});
+    Drop(Grid()->viewport(), {QString::fromStdString(folder)});
+    Drop(form_.get(), {QString::fromStdString(files_.Path("missing.txt"))});
+    ASSERT_EQ(modals_.records.size(), 3u);
+    EXPECT_EQ(modals_.records[0].text, "\n    Перетягніть на вікно лише один файл!");
+    EXPECT_EQ(modals_.records[1].title, "Kurvograf");
+    EXPECT_NE(modals_.records[1].text.indexOf(QString::fromStdString(folder)), -1);
+    EXPECT_NE(modals_.records[2].text.indexOf("missing.txt"), -1);
+    EXPECT_EQ(Entry(), before);
+}
+
+TEST_F(MainFormEntryTest, GridToolTipNamesTheSeparator) {
+    const QPoint cell = Grid()->visualRect(Grid()->model()->index(3, 1)).center();
+    for (const bool point : {false, true}) {
+        SetDecimalSeparatorSource(point ? &Point : nullptr);
+        QHelpEvent help(QEvent::ToolTip, cell, Grid()->viewport()->mapToGlobal(cell));
+        QApplication::sendEvent(Grid()->viewport(), &help);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+        EXPECT_TRUE(QToolTip::text().contains(point ? "через крапку: 24.86" : "через кому: 24,86"))
+            << QToolTip::text().toStdString();
+        QToolTip::hideText();
+    }
+}
+
+}  // namespace
+}  // namespace kurvo::testing

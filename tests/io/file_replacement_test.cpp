@@ -1,0 +1,358 @@
+// What a write may replace: regular files only, keeping their owner, mode and other names;
+// pipes and devices are written to; the input is refused; a crash leaves nothing behind.
+#include "io/file_replacement.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/floating_point_error.h"
+#include "io/child_process.h"
+#include "io/failure_text.h"
+#include "io/file_failure.h"
+#include "io/file_size_limit.h"
+#include "io/temporary_files.h"
+
+namespace kurvo {
+namespace {
+
+using Names = std::vector<std::string>;
+using testing::ChildEnd;
+using testing::FailureText;
+using testing::FileSizeLimit;
+using testing::RunInChild;
+using testing::TemporaryFiles;
+
+struct stat Stat(const std::string& path) {
+    struct stat seen {};
+    EXPECT_EQ(::stat(path.c_str(), &seen), 0) << path;
+    return seen;
+}
+
+bool IsRoot() {
+    return ::geteuid() == 0;
+}
+
+TEST(ReplaceFileTest, PipesAndDevicesAreWrittenToNeverReplaced) {
+    TemporaryFiles files;
+    const std::string fifo = files.Path("fifo.pdf");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // More than a pipe holds at once: the writer must wait for its reader, not give up.
+    const std::string bytes(200 * 1024, 'p');
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    // Keeps the reader from seeing the end before the writer came.
+    const int keeper = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(keeper, 0);
+    const pid_t child = testing::StartChild(&testing::NoPreparation, [&] {
+        ::close(keeper);
+        ::fcntl(reader, F_SETFL, 0);
+        std::size_t got = 0;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;) {
+            got += static_cast<std::size_t>(n);
+        }
+        return got == bytes.size() ? 0 : 1;
+    });
+    ::close(reader);
+    ReplaceFile(fifo, bytes);
+    ::close(keeper);
+    EXPECT_EQ(testing::WaitForChild(child).status, 0);
+    EXPECT_TRUE(S_ISFIFO(Stat(fifo).st_mode));
+
+    // Without a reader the write fails at once rather than hang.
+    EXPECT_EQ(FailureText([&] { ReplaceFile(fifo, "1"); }),
+              "Cannot create file \"" + fifo + "\". " + SystemErrorText(ENXIO));
+
+    // A device node of its own (the null device's numbers), never the system's.
+    const std::string node = files.Path("node.pdf");
+    if (::mknod(node.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+        GTEST_SKIP() << "this user may not make device nodes: " << std::strerror(errno);
+    }
+    ReplaceFile(node, "report");
+    EXPECT_TRUE(S_ISCHR(Stat(node).st_mode));
+    EXPECT_EQ(Stat(node).st_rdev, ::makedev(1, 3));
+    EXPECT_EQ(files.Names(), (Names{"fifo.pdf", "node.pdf"}));
+}
+
+TEST(ReplaceFileTest, LinksLeadToTheFileTheyName) {
+    TemporaryFiles files;
+    // A symbolic link, also one whose file is missing, leads to that file.
+    const std::string data = files.Write("data.txt", "old");
+    ASSERT_EQ(::symlink("data.txt", files.Path("link.txt").c_str()), 0);
+    ReplaceFile(files.Path("link.txt"), "new");
+    EXPECT_EQ(TemporaryFiles::Read(data), "new");
+    ASSERT_EQ(::symlink("made.txt", files.Path("dangling.txt").c_str()), 0);
+    ReplaceFile(files.Path("dangling.txt"), "made");
+    EXPECT_EQ(TemporaryFiles::Read(files.Path("made.txt")), "made");
+    struct stat seen {};
+    ASSERT_EQ(::lstat(files.Path("dangling.txt").c_str(), &seen), 0);
+    EXPECT_TRUE(S_ISLNK(seen.st_mode));
+
+    // Every name of a hard-linked file sees the new content.
+    const std::string other = files.Path("other.txt");
+    ASSERT_EQ(::link(data.c_str(), other.c_str()), 0);
+    const ino_t inode = Stat(data).st_ino;
+    ReplaceFile(other, "both");
+    EXPECT_EQ(TemporaryFiles::Read(data), "both");
+    EXPECT_EQ(Stat(other).st_ino, inode);
+    EXPECT_EQ(files.Names(),
+              (Names{"dangling.txt", "data.txt", "link.txt", "made.txt", "other.txt"}));
+
+    // Links that go round name the target and the system's reason.
+    const std::string loop = files.Path("loop.txt");
+    ASSERT_EQ(::symlink("loop.txt", loop.c_str()), 0);
+    EXPECT_EQ(FailureText([&] { ReplaceFile(loop, "x"); }),
+              "Cannot create file \"" + loop + "\". " + SystemErrorText(ELOOP));
+}
+
+TEST(ReplaceFileTest, AFileKeepsItsModeIncludingSetgid) {
+    TemporaryFiles files;
+    const std::string path = files.Write("data.txt", "old");
+    ASSERT_EQ(::chmod(path.c_str(), 02640), 0);
+    ReplaceFile(path, "new");
+    EXPECT_EQ(Stat(path).st_mode & 07777, 02640u);
+    EXPECT_EQ(TemporaryFiles::Read(path), "new");
+}
+
+TEST(ReplaceFileTest, TheFileBeingReadIsRefusedUnderAnyName) {
+    TemporaryFiles files;
+    const std::string input = files.Write("data.txt", "sample");
+    ASSERT_EQ(::symlink("data.txt", files.Path("report.pdf").c_str()), 0);
+    const ReplacementOptions options{IdentityOf(input)};
+    for (const std::string& target : {input, files.Path("report.pdf")}) {
+        EXPECT_EQ(FailureText([&] { ReplaceFile(target, "%PDF", options); }),
+                  "Cannot create file \"" + target + "\". Це файл, з якого читається вибірка");
+    }
+    EXPECT_EQ(TemporaryFiles::Read(input), "sample");
+    ReplaceFile(files.Path("other.pdf"), "%PDF", options);
+    EXPECT_EQ(TemporaryFiles::Read(files.Path("other.pdf")), "%PDF");
+}
+
+// Records the calls that make a write durable, making them for real.
+class RecordedSteps : public DurableSteps {
+  public:
+    std::vector<std::string> calls;
+    int SyncFile(int fd) override {
+        calls.push_back("sync file");
+        return DurableSteps::SyncFile(fd);
+    }
+    int LinkUnnamed(int fd, int folder, const char* to) override {
+        calls.push_back(std::string("link ") + (std::string_view(to) == "data.txt" ? to : "temp"));
+        return DurableSteps::LinkUnnamed(fd, folder, to);
+    }
+    int Rename(int folder, const char* from, const char* to) override {
+        calls.push_back(std::string("rename to ") + to);
+        return DurableSteps::Rename(folder, from, to);
+    }
+    int SyncFolder(int folder) override {
+        calls.push_back("sync folder");
+        return DurableSteps::SyncFolder(folder);
+    }
+};
+
+TEST(ReplaceFileTest, DataReachesTheDiskBeforeItsNameAndTheFolderAfter) {
+    TemporaryFiles files;
+    const std::string path = files.Path("data.txt");
+    RecordedSteps created;
+    ReplaceFile(path, "1", {std::nullopt, &created});
+    RecordedSteps replaced;
+    ReplaceFile(path, "2", {std::nullopt, &replaced});
+    EXPECT_EQ(TemporaryFiles::Read(path), "2");
+    // An unnamed file is named once written; a file system without unnamed files renames.
+    if (created.calls.size() == 3 && created.calls[1] == "link data.txt") {
+        EXPECT_EQ(created.calls, (Names{"sync file", "link data.txt", "sync folder"}));
+        EXPECT_EQ(replaced.calls,
+                  (Names{"sync file", "link temp", "rename to data.txt", "sync folder"}));
+    } else {
+        EXPECT_EQ(created.calls, (Names{"sync file", "rename to data.txt", "sync folder"}));
+        EXPECT_EQ(replaced.calls, created.calls);
+    }
+}
+
+// Fails the first sync, as a failing disk would.
+class FailingSync : public DurableSteps {
+  public:
+    int SyncFile(int) override {
+        errno = EIO;
+        return -1;
+    }
+};
+
+TEST(ReplaceFileTest, InPlaceWritesThatFailKeepTheOldFileWhole) {
+    TemporaryFiles files;
+    const std::string old(300, '7');
+    const std::string path = files.Write("data.txt", old);
+    ASSERT_EQ(::link(path.c_str(), files.Path("other.txt").c_str()), 0);
+    {
+        // No room for the new content: nothing is overwritten.
+        const FileSizeLimit limit(400);
+        EXPECT_EQ(FailureText([&] { ReplaceFile(path, std::string(500, 'n')); }),
+                  "Cannot write file \"" + path + "\". " + SystemErrorText(EFBIG));
+    }
+    EXPECT_EQ(TemporaryFiles::Read(path), old);
+    EXPECT_EQ(Stat(path).st_size, 300);
+
+    // A failure after the new bytes were written puts the old ones back, shorter or longer.
+    for (const std::string& bytes : {std::string(100, 's'), std::string(500, 'l')}) {
+        FailingSync failing;
+        EXPECT_EQ(FailureText([&] {
+                      ReplaceFile(path, bytes, {std::nullopt, &failing});
+                  }),
+                  "Cannot write file \"" + path + "\". " + SystemErrorText(EIO));
+        EXPECT_EQ(TemporaryFiles::Read(path), old);
+    }
+    EXPECT_EQ(files.Names(), (Names{"data.txt", "other.txt"}));
+}
+
+TEST(ReplaceFileTest, AFailedReplacementLeavesTheOldFileAndNothingElse) {
+    TemporaryFiles files;
+    const std::string path = files.Write("data.txt", "old");
+    FailingSync failing;
+    EXPECT_EQ(FailureText([&] {
+                  ReplaceFile(path, "new", {std::nullopt, &failing});
+              }),
+              "Cannot write file \"" + path + "\". " + SystemErrorText(EIO));
+    EXPECT_EQ(FailureText([&] {
+                  ReplaceFile(files.Path("new.txt"), "new", {std::nullopt, &failing});
+              }),
+              "Cannot write file \"" + files.Path("new.txt") + "\". " + SystemErrorText(EIO));
+    EXPECT_EQ(TemporaryFiles::Read(path), "old");
+    EXPECT_EQ(files.Names(), Names{"data.txt"});
+}
+
+// Kills its own process at the call named, as a user's kill -9 or a crash would.
+class KilledAt : public DurableSteps {
+  public:
+    explicit KilledAt(std::string call) : call_(std::move(call)) {}
+    int SyncFile(int fd) override {
+        return At("sync", [&] { return DurableSteps::SyncFile(fd); });
+    }
+    int Rename(int folder, const char* from, const char* to) override {
+        return At("rename", [&] { return DurableSteps::Rename(folder, from, to); });
+    }
+
+  private:
+    int At(const char* call, const auto& make) {
+        if (call_ == call) {
+            ::kill(::getpid(), SIGKILL);
+        }
+        return make();
+    }
+    std::string call_;
+};
+
+TEST(ReplaceFileTest, AWriterKilledHalfWayLeavesNothingThatOutlivesTheNextWrite) {
+    TemporaryFiles files;
+    const std::string path = files.Write("data.txt", "old");
+    for (const char* call : {"sync", "rename"}) {
+        const ChildEnd end = RunInChild(&testing::NoPreparation, [&] {
+            KilledAt killed(call);
+            ReplaceFile(path, "new", {std::nullopt, &killed});
+            return 0;
+        });
+        EXPECT_EQ(end.signal, SIGKILL) << call;
+        EXPECT_EQ(TemporaryFiles::Read(path), "old") << call;
+    }
+    // A temporary file some other writer holds is not taken for a leftover.
+    const std::string held = files.Write(".kurvograf-held.tmp", "");
+    const int holder = ::open(held.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    ReplaceFile(path, "new");
+    EXPECT_EQ(TemporaryFiles::Read(path), "new");
+    EXPECT_EQ(files.Names(), (Names{".kurvograf-held.tmp", "data.txt"}));
+    ::close(holder);
+}
+
+TEST(ReplaceFileTest, AReadOnlyFileIsRefusedAndKept) {
+    TemporaryFiles files;
+    const std::string path = files.Write("data.txt", "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    // As root too: without the power to ignore permissions, as a user has it.
+    const ChildEnd end = RunInChild(&testing::DropFilePrivileges, [&] {
+        return FailureText([&] { ReplaceFile(path, "new"); }) ==
+                       "Cannot create file \"" + path + "\". " + SystemErrorText(EACCES)
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(TemporaryFiles::Read(path), "old");
+    EXPECT_EQ(files.Names(), Names{"data.txt"});
+}
+
+// The owner, group and mode of a file; what a replacement must keep.
+struct Ownership {
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    bool operator==(const Ownership&) const = default;
+};
+
+Ownership OwnershipOf(const std::string& path) {
+    const struct stat seen = Stat(path);
+    return {seen.st_uid, seen.st_gid, seen.st_mode & 07777};
+}
+
+TEST(ReplaceFileTest, AnotherUsersFileKeepsItsOwnerGroupAndMode) {
+    if (!IsRoot()) {
+        GTEST_SKIP() << "making another user's file needs root";
+    }
+    TemporaryFiles files;
+    ASSERT_EQ(::chmod(files.Path("").c_str(), 0777), 0);
+    const std::string path = files.Write("data.txt", "hers");
+    ASSERT_EQ(::chown(path.c_str(), testing::kOtherUser, testing::kOtherGroup), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+    const Ownership hers{testing::kOtherUser, testing::kOtherGroup, 0664};
+
+    // A member of her group saves over it: the file stays hers, written in place.
+    const ino_t inode = Stat(path).st_ino;
+    const ChildEnd member = RunInChild(
+        [] {
+            return testing::BecomeUser(testing::kThirdUser, testing::kThirdUser,
+                                       {testing::kOtherGroup});
+        },
+        [&] {
+            ReplaceFile(path, "his");
+            return 0;
+        });
+    EXPECT_EQ(member.status, 0);
+    EXPECT_EQ(TemporaryFiles::Read(path), "his");
+    EXPECT_EQ(OwnershipOf(path), hers);
+    EXPECT_EQ(Stat(path).st_ino, inode);
+
+    // Root saves over it: replaced, and still hers.
+    ReplaceFile(path, "root's");
+    EXPECT_EQ(TemporaryFiles::Read(path), "root's");
+    EXPECT_EQ(OwnershipOf(path), hers);
+    EXPECT_EQ(files.Names(), Names{"data.txt"});
+}
+
+TEST(ReplaceFileTest, AFolderThatAdmitsNoNewFileStillLetsAWritableFileBeRewritten) {
+    TemporaryFiles files;
+    const std::string path = files.Write("data.txt", "old");
+    ASSERT_EQ(::chmod(files.Path("").c_str(), 0555), 0);
+    const ChildEnd end = RunInChild(&testing::DropFilePrivileges, [&] {
+        ReplaceFile(path, "new");
+        return FailureText([&] { ReplaceFile(path + ".new", "x"); }) ==
+                       "Cannot create file \"" + path + ".new\". " + SystemErrorText(EACCES)
+                   ? 0
+                   : 1;
+    });
+    ASSERT_EQ(::chmod(files.Path("").c_str(), 0700), 0);
+    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(TemporaryFiles::Read(path), "new");
+    EXPECT_EQ(files.Names(), Names{"data.txt"});
+}
+
+}  // namespace
+}  // namespace kurvo
