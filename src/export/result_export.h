@@ -27,6 +27,7 @@ class ResultExport : public ExportActions {
     void SaveChart() override;
     void CopyResults() override;
     void SaveReport() override;
+    void PrintReport() override;
     void ShowCalculationTable() override {
         if (showCalculationTable_) {
             showCalculationTable_();
