@@ -159,8 +159,10 @@ void MainForm::CreateExport() {
     }
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             &MainForm::HelpClick);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
-            &QShortcut::activated, this, [this] { resultExport_->CopyResults(); });
+    for (QLineEdit* field : panels_.fields) {
+        AttachFieldMenu(*field, *resultExport_);
+    }
+    AttachExportShortcuts(*this, *resultExport_);
 }
 
 void MainForm::WatchInputs() {

@@ -26,7 +26,7 @@ namespace {
 constexpr int kTitlePixels = 16;
 constexpr int kAxisTitlePixels = 15;
 constexpr int kLegendPixels = 13;
-constexpr int kLabelPixels = 11;
+constexpr int kLabelPixels = kChartSmallestTextPixels;
 const QColor kPanelColour(240, 240, 240);
 const QColor kLegendColour(240, 240, 240);
 constexpr double kRightMarginPercent = 1;
@@ -66,8 +66,8 @@ ChartView::ChartView(QWidget* parent, std::function<QFont(int pixels)> fonts)
     setRenderHint(QPainter::Antialiasing);
     setRenderHint(QPainter::TextAntialiasing);
     setRubberBand(QChartView::NoRubberBand);
-    // Nothing in the chart answers keys: Tab passes it by.
-    setFocusPolicy(Qt::NoFocus);
+    // Focus by click and in its place in the tab order, so the keyboard reaches its menu.
+    setFocusPolicy(Qt::StrongFocus);
     // The marks are painted over the scene, so every repaint must redraw them whole.
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     SetUpChart();

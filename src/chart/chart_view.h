@@ -16,6 +16,9 @@ class QLineSeries;
 
 namespace kurvo {
 
+// The chart's smallest texts (axis labels and marks), in its pixels.
+inline constexpr int kChartSmallestTextPixels = 11;
+
 class ChartView : public QChartView, public ChartOperations {
     Q_OBJECT
 

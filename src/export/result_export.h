@@ -23,6 +23,7 @@ class ResultExport : public ExportActions {
     void SaveChart() override;
     void CopyResults() override;
     void SaveReport() override;
+    void PrintReport() override;
 
   private:
     QWidget* window_;
