@@ -96,20 +96,23 @@ class MainFormExportTest : public MainFormTest {
         return QApplication::clipboard()->text();
     }
 
-    // The cell scrolled into view as the wheel would, a click into it, and the text typed there
-    // in place of what it held.
-    void RetypeCell(int row, const QString& text) {
+    // The cell scrolled into view as the wheel would, and a click into it.
+    void ClickCell(int row) const {
         SampleGrid* grid = Grid();
         const QModelIndex index = grid->model()->index(row, 1);
         grid->scrollTo(index);
-        const QRect cell = grid->visualRect(index);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        for (int i = grid->ValueText(row).size(); i > 0; --i) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    }
+
+    // A click into value cell `row` and the text typed there in place of what it held.
+    void RetypeCell(int row, const QString& text) const {
+        ClickCell(row);
+        for (int i = Grid()->ValueText(row).size(); i > 0; --i) {
             Press(Qt::Key_End);
             Press(Qt::Key_Backspace);
         }
         Type(text);
-        ASSERT_EQ(grid->ValueText(row), text);
+        ASSERT_EQ(Grid()->ValueText(row), text);
     }
 
     static const QString kNoResults;
@@ -410,6 +413,21 @@ TEST_F(MainFormExportTest, ExportsFollowEachKindOfChange) {
          [this, &loaded] {
              dialogs_.chosen = loaded;
              Click("Download");
+         },
+         kChanged},
+        {"a pasted column",
+         [this] {
+             ClickCell(0);
+             QApplication::clipboard()->setText(QStringLiteral("9\n8\n"));
+             QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
+             ASSERT_EQ(Grid()->ValueText(1), QStringLiteral("8"));
+         },
+         kChanged},
+        {"an undo",
+         [this] {
+             Chart()->setFocus(Qt::MouseFocusReason);
+             QTest::keySequence(QApplication::focusWidget(), QKeySequence::Undo);
+             ASSERT_EQ(Grid()->ValueText(1), QStringLiteral("2"));
          },
          kChanged},
         {"a cancelled Load",
