@@ -12,6 +12,7 @@
 #include <QTableWidget>
 
 #include "app/menu_bar_style.h"
+#include "calculation_table/calculation_table_window.h"
 #include "chart/chart_view.h"
 #include "chart/plot_results.h"
 #include "chart/radio_group.h"
@@ -146,7 +147,8 @@ MainForm::~MainForm() = default;
 
 void MainForm::CreateExport() {
     exportDialogs_ = std::make_unique<ExportFileDialogs>(this);
-    resultExport_ = std::make_unique<ResultExport>(this, *chart1_, *exportDialogs_, calculation_);
+    resultExport_ = std::make_unique<ResultExport>(this, *chart1_, *exportDialogs_, calculation_,
+                                                   [this] { ShowCalculationTable(); });
     AttachChartMenu(*chart1_, chart1_->viewport(), *resultExport_);
     for (QWidget* widget :
          {static_cast<QWidget*>(panels_.parameterCaption),
@@ -163,6 +165,8 @@ void MainForm::CreateExport() {
         AttachFieldMenu(*field, *resultExport_);
     }
     AttachExportShortcuts(*this, *resultExport_);
+    connect(new QShortcut(CalculationTableShortcut(), this), &QShortcut::activated, this,
+            &MainForm::ShowCalculationTable);
 }
 
 void MainForm::WatchInputs() {
@@ -364,6 +368,7 @@ void MainForm::CalculateClick() {
                                        VerdictWord(*record.verdict));
     }
     calculation_.Keep(std::move(record));
+    FollowCalculation();
 }
 
 void MainForm::DownloadClick() {
@@ -378,6 +383,22 @@ void MainForm::SaveClick() {
 void MainForm::ClearClick() {
     RecordSampleChange([this] { RunCommand(this, [this] { kurvo::ClearClick(state_, *this); }); });
     calculation_.Forget();
+    FollowCalculation();
+}
+
+void MainForm::ShowCalculationTable() {
+    // Made on first use: start-up does not pay for the window and its chart.
+    if (calculationTable_ == nullptr) {
+        calculationTable_ = new CalculationTableWindow(this);
+        FollowCalculation();
+    }
+    calculationTable_->Present();
+}
+
+void MainForm::FollowCalculation() {
+    if (calculationTable_ != nullptr) {
+        calculationTable_->Show(calculation_.Record());
+    }
 }
 
 void MainForm::HelpClick() {

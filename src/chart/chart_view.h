@@ -63,7 +63,6 @@ class ChartView : public QChartView, public ChartOperations {
     void ApplyLeftRange();
     // The accessible description: title, coordinates and the experimental points.
     void Describe();
-    void ApplyRange(QCategoryAxis* axis, AxisRange range);
 
     std::function<QFont(int pixels)> fonts_;
     SeriesStore store_;

@@ -11,8 +11,9 @@
 
 #include "chart/chart_view.h"
 #include "core/result_rows.h"
-#include "export/rendered_file.h"
 #include "export/chart_image.h"
+#include "export/rendered_file.h"
+#include "export/report_working_page.h"
 #include "ui/fonts.h"
 
 namespace kurvo {
@@ -270,6 +271,13 @@ bool PaintReport(QPagedPaintDevice& device, const CalculationRecord& record, Cha
         return false;
     }
     RenderChartForPaper(chart, painter, QRectF(kMargin, page.Y(), kPageWidth, chartHeight));
+    page.Skip(chartHeight);
+
+    // The working behind the verdict on a page of its own.
+    if (!page.Room(kPageHeight)) {
+        return false;
+    }
+    PaintWorkingPage(painter, record, kMargin);
     return painter.end();
 }
 
@@ -278,12 +286,13 @@ void WriteReportPdf(const std::string& fileName, const CalculationRecord& record
     WriteRenderedFile(
         fileName,
         [&](QIODevice& file) {
-        QPdfWriter pdf(&file);
-        pdf.setTitle(QStringLiteral("Kurvograf: ") + QString::fromStdString(record.identification));
-        pdf.setCreator(QStringLiteral("Kurvograf"));
-        pdf.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        pdf.setResolution(kPointsPerInch);
+            QPdfWriter pdf(&file);
+            pdf.setTitle(QStringLiteral("Kurvograf: ") +
+                         QString::fromStdString(record.identification));
+            pdf.setCreator(QStringLiteral("Kurvograf"));
+            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(0, 0, 0, 0)));
+            pdf.setResolution(kPointsPerInch);
             return PaintReport(pdf, record, chart, when);
         },
         input);

@@ -1,6 +1,7 @@
 #pragma once
-// The lab report: A4 pages with the sample, the parameters, Pearson's test and the chart, and a
-// footer naming the program and the time; one painting for the PDF file and the printer.
+// The lab report: A4 pages with the sample, the parameters, Pearson's test and the chart, then a
+// page with the working behind the test and a second opinion on the sample, and a footer naming
+// the program and the time; one painting for the PDF file and the printer.
 
 #include <QDateTime>
 #include <QString>

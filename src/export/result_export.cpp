@@ -17,8 +17,13 @@
 namespace kurvo {
 
 ResultExport::ResultExport(QWidget* window, ChartView& chart, ExportDialogs& dialogs,
-                           const LastCalculation& calculation)
-    : window_(window), chart_(chart), dialogs_(dialogs), calculation_(calculation) {}
+                           const LastCalculation& calculation,
+                           std::function<void()> showCalculationTable)
+    : window_(window),
+      chart_(chart),
+      dialogs_(dialogs),
+      calculation_(calculation),
+      showCalculationTable_(std::move(showCalculationTable)) {}
 
 QString ResultExport::Unavailability() const {
     return QString::fromStdString(calculation_.Unavailability());

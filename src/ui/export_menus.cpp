@@ -122,6 +122,12 @@ QMenu* CreateResultsMenu(QWidget* parent, ExportActions& actions) {
     menu->setObjectName(QStringLiteral("ResultsMenu"));
     menu->setAccessibleName(QStringLiteral("Меню результатів"));
     AddCommands(*menu, actions, kResultsCommands);
+    // The table shows what there is, or says it waits for a calculation: never greyed.
+    menu->addSeparator();
+    QAction* table = menu->addAction(QStringLiteral("Таблиця розрахунку"),
+                                     [&actions] { actions.ShowCalculationTable(); });
+    table->setObjectName(QStringLiteral("ShowCalculationTable"));
+    table->setShortcut(CalculationTableShortcut());
     return menu;
 }
 

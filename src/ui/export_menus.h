@@ -2,6 +2,7 @@
 // The commands that take the results out of the window: the chart's and the panels' context
 // menus, the value fields' menus, and a shortcut for each command, shown in its menu.
 
+#include <QKeySequence>
 #include <QString>
 
 class QLineEdit;
@@ -9,6 +10,11 @@ class QMenu;
 class QWidget;
 
 namespace kurvo {
+
+// Opens the calculation table from anywhere in the main window; the results menu shows it.
+inline QKeySequence CalculationTableShortcut() {
+    return QKeySequence(Qt::CTRL | Qt::Key_T);
+}
 
 // What the menus' commands do; the main window provides it.
 class ExportActions {
@@ -23,13 +29,15 @@ class ExportActions {
     virtual void CopyResults() = 0;
     virtual void SaveReport() = 0;
     virtual void PrintReport() = 0;
+    // Opens the calculation table, the working behind the results; always available.
+    virtual void ShowCalculationTable() = 0;
 };
 
 // "Копіювати графік" (Ctrl+Shift+G), "Зберегти графік…" (Ctrl+G); while the commands cannot run
 // they are greyed and their tool tip says why.
 QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions);
 // "Копіювати результати" (Ctrl+Shift+C), "Зберегти звіт…" (Ctrl+R), "Друкувати звіт…" (Ctrl+P),
-// greyed in the same way.
+// greyed in the same way, and "Таблиця розрахунку" (Ctrl+T).
 QMenu* CreateResultsMenu(QWidget* parent, ExportActions& actions);
 
 // Every command of both menus on its shortcut, anywhere in `window`; a key does nothing while

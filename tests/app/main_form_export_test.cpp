@@ -25,6 +25,19 @@ class MainFormExportTest : public MainFormTest {
         ASSERT_TRUE(modals_.records.empty());
     }
 
+    // The menu's export commands: what follows its separator (the calculation table, never
+    // greyed) is no export.
+    static QList<QAction*> ExportActionsOf(const QMenu& menu) {
+        QList<QAction*> actions;
+        for (QAction* action : menu.actions()) {
+            if (action->isSeparator()) {
+                break;
+            }
+            actions.append(action);
+        }
+        return actions;
+    }
+
     // Right-clicks `widget` at `at` as the user's mouse would; returns the texts of the menu that
     // pops up (enabled ones marked with +), leaving it open.
     QStringList RightClick(QWidget* widget, QPoint at) {
@@ -34,7 +47,7 @@ class MainFormExportTest : public MainFormTest {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QStringList texts;
         if (menu != nullptr) {
-            for (const QAction* action : menu->actions()) {
+            for (const QAction* action : ExportActionsOf(*menu)) {
                 texts.append((action->isEnabled() ? "+" : "-") + action->text());
             }
         }
@@ -69,7 +82,8 @@ class MainFormExportTest : public MainFormTest {
             RightClick(widget, {5, 5});
             const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             EXPECT_NE(menu, nullptr);
-            for (const QAction* action : menu != nullptr ? menu->actions() : QList<QAction*>()) {
+            for (const QAction* action :
+                 menu != nullptr ? ExportActionsOf(*menu) : QList<QAction*>()) {
                 commands.append(action->isEnabled()
                                     ? "+" + action->text()
                                     : "-" + action->text() + ": " + action->toolTip());
@@ -155,7 +169,10 @@ TEST_F(MainFormExportTest, CopiedResultsOfOneToThirtyAreTheFieldsInTwoColumns) {
                              "X²α\t7,81\n"
                              "X² порівняно з X²α\t<\n"
                              "Висновок\tОтже, гіпотеза про відповідність порівнюваних розподілів "
-                             "приймається.\n"));
+                             "приймається.\n"
+                             "p для X²\t0,0838\n"
+                             "Шапіро–Вілк W\t0,9575\n"
+                             "Шапіро–Вілк p\t0,2662\n"));
 
     // Clear forgets the verdict with the fields; nothing is left to copy.
     Click("Clear");
