@@ -337,8 +337,9 @@ def run(driver):
     d.expect("fields after the switch", d.field_texts(), EXPECTED_FIELDS)
 
     d.step("the export shortcuts from the identification field")
-    d.click(d.identification)
     for key, title in (("ctrl+g", "Зберегти графік:"), ("ctrl+r", "Зберегти звіт:")):
+        # A click gives the window the focus back should no window manager do it.
+        d.click(d.identification)
         d.xdotool("key", "--clearmodifiers", key)
         dialog = d.top_window("dialog", title)
         d.xdotool("key", "Escape")
