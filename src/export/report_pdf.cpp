@@ -277,7 +277,8 @@ bool PaintReport(QPagedPaintDevice& device, const CalculationRecord& record, Cha
     if (!page.Room(kPageHeight)) {
         return false;
     }
-    PaintWorkingPage(painter, record, kMargin);
+    PaintWorkingPage(painter, record, kMargin,
+                     [](qreal points, bool bold) { return ReportFont(points, bold); });
     return painter.end();
 }
 

@@ -1,6 +1,5 @@
 #include "export/report_working_page.h"
 
-#include <QFont>
 #include <QPainter>
 #include <array>
 
@@ -15,34 +14,45 @@ constexpr qreal kPageWidth = 595;
 constexpr qreal kRowHeight = 14;
 constexpr qreal kHeaderHeight = 26;
 // Shares of the width per column: №, two bounds, x, m, Pu, u, φ, P, m′, the term.
-constexpr std::array<qreal, kCalculationTableColumns> kColumnShares = {4, 9, 9, 7, 5, 8,
-                                                                       6, 8, 8, 8, 13};
+constexpr std::array<qreal, kCalculationTableColumns> kColumnShares = {6, 9, 9, 7, 5, 8,
+                                                                       6, 8, 8, 8, 11};
 
-QFont PageFont(qreal points, bool bold = false) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
+// The report's one font lacks a few letters the window's texts use; on paper they are drawn
+// with the nearest letters it has, so the page keeps a single font.
 QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
+    QString text = QString::fromStdString(utf8);
+    const std::pair<const char*, const char*> standIns[] = {
+        {"x\u0304", "x сер."},
+        {"X\u0304", "X сер."},
+        {"φ", "ф"},
+        {"χ", "х"},
+        {"Σ", "Разом"},
+        {"′", "'"},
+    };
+    for (const auto& [missing, drawn] : standIns) {
+        text.replace(QString::fromUtf8(missing), QString::fromUtf8(drawn));
+    }
+    return text;
 }
 
 class WorkingPage {
   public:
-    WorkingPage(QPainter& painter, qreal margin)
-        : painter_(painter), left_(margin), width_(kPageWidth - 2 * margin), y_(margin) {}
+    WorkingPage(QPainter& painter, qreal margin, const ReportFonts& fonts)
+        : painter_(painter),
+          fonts_(fonts),
+          left_(margin),
+          width_(kPageWidth - 2 * margin),
+          y_(margin) {}
 
     void Heading(const QString& text, qreal points) {
-        painter_.setFont(PageFont(points, true));
+        painter_.setFont(fonts_(points, true));
         painter_.drawText(QRectF(left_, y_, width_, points * 1.8), Qt::AlignLeft | Qt::AlignVCenter,
                           text);
         y_ += points * 1.8;
     }
 
     void Paragraph(const QString& text) {
-        painter_.setFont(PageFont(9));
+        painter_.setFont(fonts_(9, false));
         const QRectF box(left_, y_, width_, 400);
         const QRectF used = painter_.boundingRect(box, Qt::TextWordWrap, text);
         painter_.drawText(box, Qt::TextWordWrap, text);
@@ -58,9 +68,9 @@ class WorkingPage {
         for (std::size_t c = 0; c < widths.size(); ++c) {
             widths[c] = width_ * kColumnShares[c] / total;
         }
-        painter_.setFont(PageFont(7.5, true));
+        painter_.setFont(fonts_(9, true));
         Row(kCalculationTableHeader, widths, kHeaderHeight, Qt::AlignCenter | Qt::TextWordWrap);
-        painter_.setFont(PageFont(8));
+        painter_.setFont(fonts_(9, false));
         for (const CalculationTableRow& row : table.rows) {
             Row(row, widths, kRowHeight, Qt::AlignRight | Qt::AlignVCenter);
         }
@@ -68,7 +78,7 @@ class WorkingPage {
     }
 
     void Lines(const std::vector<OpinionLine>& lines) {
-        painter_.setFont(PageFont(9));
+        painter_.setFont(fonts_(9, false));
         const qreal labelWidth = width_ * 0.55;
         for (const OpinionLine& line : lines) {
             painter_.setPen(QColor(0xF0, 0xF0, 0xF0));
@@ -99,6 +109,7 @@ class WorkingPage {
     }
 
     QPainter& painter_;
+    const ReportFonts& fonts_;
     qreal left_;
     qreal width_;
     qreal y_;
@@ -106,9 +117,10 @@ class WorkingPage {
 
 }  // namespace
 
-void PaintWorkingPage(QPainter& painter, const CalculationRecord& record, qreal margin) {
+void PaintWorkingPage(QPainter& painter, const CalculationRecord& record, qreal margin,
+                      const ReportFonts& fonts) {
     const char separator = DecimalSeparator();
-    WorkingPage page(painter, margin);
+    WorkingPage page(painter, margin, fonts);
     page.Heading(QStringLiteral("Таблиця розрахунку X²"), 13);
     const CalculationTable table = MakeCalculationTable(record, separator);
     page.Table(table);

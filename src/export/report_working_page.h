@@ -2,7 +2,8 @@
 // The report's page of working: the interval table behind X², its p-value and notes, and the
 // second opinion's figures, for a teacher who checks the result by hand.
 
-#include <QtGlobal>
+#include <QFont>
+#include <functional>
 
 #include "core/calculation_record.h"
 
@@ -10,7 +11,11 @@ class QPainter;
 
 namespace kurvo {
 
+// The report's font at a size in points, bold or not.
+using ReportFonts = std::function<QFont(qreal points, bool bold)>;
+
 // Paints the page on the painter's current page, A4 in points, inside `margin` on every side.
-void PaintWorkingPage(QPainter& painter, const CalculationRecord& record, qreal margin);
+void PaintWorkingPage(QPainter& painter, const CalculationRecord& record, qreal margin,
+                      const ReportFonts& fonts);
 
 }  // namespace kurvo

@@ -25,15 +25,14 @@ class MainFormExportTest : public MainFormTest {
         ASSERT_TRUE(modals_.records.empty());
     }
 
-    // The menu's export commands: what follows its separator (the calculation table, never
-    // greyed) is no export.
+    // The menu's items without the calculation table and the separator before it: the table is
+    // no export and is never greyed.
     static QList<QAction*> ExportActionsOf(const QMenu& menu) {
-        QList<QAction*> actions;
-        for (QAction* action : menu.actions()) {
-            if (action->isSeparator()) {
-                break;
-            }
-            actions.append(action);
+        QList<QAction*> actions = menu.actions();
+        if (!actions.isEmpty() &&
+            actions.last()->objectName() == QStringLiteral("ShowCalculationTable")) {
+            actions.removeLast();
+            actions.removeLast();
         }
         return actions;
     }
@@ -244,7 +243,7 @@ TEST_F(MainFormExportTest, EveryExportRunsOnItsShortcutFromAFreshStartAndItsMenu
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     std::map<QString, QKeySequence> keys;
-    for (const QAction* action : menu->actions()) {
+    for (const QAction* action : ExportActionsOf(*menu)) {
         keys[action->text()] = action->shortcut();
     }
     CloseMenu();

@@ -54,7 +54,8 @@ TEST_F(MainFormFilesTest, RefusedFileLeavesTheTypedGridAsItWas) {
         {files_.Write("three.txt", "1\r\n2\r\n3\r\n"), "Помилка!",
          "\n    Некоректна кількість значень у файлі!"},
         {files_.Write("empty.txt", ""), "Помилка!", "\n    Некоректна кількість значень у файлі!"},
-        {missing, "Kurvograf", "Cannot open file \"" + missing + "\". " + SystemErrorText(ENOENT) + "."},
+        {missing, "Kurvograf",
+         "Cannot open file \"" + missing + "\". " + SystemErrorText(ENOENT) + "."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fileName);

@@ -119,12 +119,15 @@ TEST_F(ReportPdfTest, OneFamilyNoTextBelowEightPointsAFooterAndAllInsideTheMargi
     EXPECT_EQ(Families(pdf).size(), 1)
         << QStringList(Families(pdf).values()).join(' ').toStdString();
     const auto pages = Pages(pdf);
-    ASSERT_EQ(pages.size(), 1u);
+    // The second page holds the working behind the verdict and the second opinion.
+    ASSERT_EQ(pages.size(), 2u);
     QString text;
-    for (const Word& word : pages[0]) {
-        // A word's box is as high as its font's size.
-        EXPECT_GE(word.box.height(), 8.0) << word.text.toStdString();
-        text += word.text + QLatin1Char(' ');
+    for (const auto& page : pages) {
+        for (const Word& word : page) {
+            // A word's box is as high as its font's size.
+            EXPECT_GE(word.box.height(), 8.0) << word.text.toStdString();
+            text += word.text + QLatin1Char(' ');
+        }
     }
     EXPECT_TRUE(text.contains(
         QRegularExpression(QStringLiteral(R"re(Kurvograf 1\.0 · \d\d\.\d\d\.\d{4} \d\d:\d\d)re"))))
