@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A fixed-size main window on a screen too small for it: its client area scrolls instead of
 // running off the screen.
