@@ -11,7 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libqt6svg6 qt6-svg-dev fonts-wine xvfb xauth imagemagick x11-utils x11-xkb-utils xdotool time
     openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi poppler-utils hyperfine
-    desktop-file-utils appstream dpkg-dev reuse man-db locales libc-l10n
+    desktop-file-utils appstream dpkg-dev reuse man-db locales libc-l10n librsvg2-bin cups
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -38,20 +38,27 @@ void UseWindowLook(QApplication& app) {
     app.setPalette(palette);
 }
 
-}  // namespace
+// Where the window was started too large for the screen, the factor it is started again with.
+struct WindowRun {
+    int exitStatus = 0;
+    double shrink = 1;
+};
 
-int main(int argc, char** argv) {
-    if (kurvo::IsWindowlessRun(argc, argv)) {
-        return kurvo::RunWindowless(argc, argv);
-    }
-    if (!kurvo::CheckWindowArguments(argc, argv)) {
-        return kurvo::kUsageExitStatus;
-    }
+// Qt scales every window by this factor on top of the system's scale.
+void ShrinkQtScale(double shrink) {
+    const QByteArray name("QT_SCALE_FACTOR");
+    bool given = false;
+    const double current = qEnvironmentVariable(name.constData()).toDouble(&given);
+    const double factor = (given && current > 0 ? current : 1.0) * shrink;
+    qputenv(name.constData(), QByteArray::number(factor, 'f', 4));
+}
+
+WindowRun RunWindow(int& argc, char** argv, bool mayShrink) {
     QApplication app(argc, argv);
     const std::optional<QString> sampleFile =
         kurvo::WindowSampleFile(kurvo::ArgumentTexts(argc, argv));
     if (!sampleFile) {
-        return kurvo::kUsageExitStatus;
+        return {kurvo::kUsageExitStatus};
     }
     QApplication::setApplicationName(QStringLiteral("Kurvograf"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KURVO_APP_ID));
@@ -61,10 +68,17 @@ int main(int argc, char** argv) {
     kurvo::SetDecimalSeparatorSource(&kurvo::LocaleDecimalSeparator);
 
     kurvo::MainForm mainForm;
+    QScreen* screen = mainForm.screen();
+    const double shrink = kurvo::ShrinkToFit(mainForm.size(), screen->availableGeometry(),
+                                             screen->devicePixelRatio());
+    if (mayShrink && shrink < 1) {
+        // Qt takes its scale when the application starts: the window is built again at it.
+        return {0, shrink};
+    }
 
-    const QRect desktop = mainForm.screen()->geometry();
+    const QRect desktop = screen->geometry();
     mainForm.move(desktop.center() - QPoint(mainForm.width() / 2, mainForm.height() / 2));
-    kurvo::FitWindowToScreen(mainForm, mainForm.screen()->availableGeometry());
+    kurvo::FitWindowToScreen(mainForm, screen->availableGeometry());
     mainForm.show();
     if (!sampleFile->isEmpty()) {
         // Loaded once the window is up, so its messages appear over it.
@@ -72,5 +86,22 @@ int main(int argc, char** argv) {
             mainForm.LoadSampleFile(kurvo::ArgumentBytes(*sampleFile));
         });
     }
-    return QApplication::exec();
+    return {QApplication::exec()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (kurvo::IsWindowlessRun(argc, argv)) {
+        return kurvo::RunWindowless(argc, argv);
+    }
+    if (!kurvo::CheckWindowArguments(argc, argv)) {
+        return kurvo::kUsageExitStatus;
+    }
+    const WindowRun first = RunWindow(argc, argv, true);
+    if (first.shrink == 1) {
+        return first.exitStatus;
+    }
+    ShrinkQtScale(first.shrink);
+    return RunWindow(argc, argv, false).exitStatus;
 }

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 
 #include "app/menu_bar_style.h"
+#include "calculation_table/calculation_table_window.h"
 #include "chart/chart_view.h"
 #include "chart/plot_results.h"
 #include "chart/radio_group.h"
@@ -149,7 +150,8 @@ MainForm::~MainForm() = default;
 
 void MainForm::CreateExport() {
     exportDialogs_ = std::make_unique<ExportFileDialogs>(this);
-    resultExport_ = std::make_unique<ResultExport>(this, *chart1_, *exportDialogs_, calculation_);
+    resultExport_ = std::make_unique<ResultExport>(this, *chart1_, *exportDialogs_, calculation_,
+                                                   [this] { ShowCalculationTable(); });
     AttachChartMenu(*chart1_, chart1_->viewport(), *resultExport_);
     for (QWidget* widget :
          {static_cast<QWidget*>(panels_.parameterCaption),
@@ -162,8 +164,12 @@ void MainForm::CreateExport() {
     }
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             &MainForm::HelpClick);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
-            &QShortcut::activated, this, [this] { resultExport_->CopyResults(); });
+    for (QLineEdit* field : panels_.fields) {
+        AttachFieldMenu(*field, *resultExport_);
+    }
+    AttachExportShortcuts(*this, *resultExport_);
+    connect(new QShortcut(CalculationTableShortcut(), this), &QShortcut::activated, this,
+            &MainForm::ShowCalculationTable);
 }
 
 void MainForm::WatchInputs() {
@@ -365,6 +371,7 @@ void MainForm::CalculateClick() {
                                        VerdictWord(*record.verdict));
     }
     calculation_.Keep(std::move(record));
+    FollowCalculation();
 }
 
 void MainForm::DownloadClick() {
@@ -379,6 +386,22 @@ void MainForm::SaveClick() {
 void MainForm::ClearClick() {
     RecordSampleChange([this] { RunCommand(this, [this] { kurvo::ClearClick(state_, *this); }); });
     calculation_.Forget();
+    FollowCalculation();
+}
+
+void MainForm::ShowCalculationTable() {
+    // Made on first use: start-up does not pay for the window and its chart.
+    if (calculationTable_ == nullptr) {
+        calculationTable_ = new CalculationTableWindow(this);
+        FollowCalculation();
+    }
+    calculationTable_->Present();
+}
+
+void MainForm::FollowCalculation() {
+    if (calculationTable_ != nullptr) {
+        calculationTable_->Show(calculation_.Record());
+    }
 }
 
 void MainForm::HelpClick() {

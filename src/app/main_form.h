@@ -32,6 +32,7 @@ class HelpWindow;
 class MessageWindow;
 class RadioGroup;
 class ResultExport;
+class CalculationTableWindow;
 class SampleGrid;
 
 class MainForm : public QMainWindow, public AnalysisWindow, public EntryWindow, public ClearWindow {
@@ -95,6 +96,10 @@ class MainForm : public QMainWindow, public AnalysisWindow, public EntryWindow, 
     void SaveClick();
     void ClearClick();
     void HelpClick();
+    // Opens the calculation table window, making it the first time.
+    void ShowCalculationTable();
+    // Shows the last calculation in the calculation table window, once it exists.
+    void FollowCalculation();
     void CloseProgrammClick();
     void ComboBox1Select(int index);
     // The clipboard's text into the value column from the current cell down.
@@ -129,6 +134,7 @@ class MainForm : public QMainWindow, public AnalysisWindow, public EntryWindow, 
     LastCalculation calculation_;
     std::unique_ptr<ExportFileDialogs> exportDialogs_;
     std::unique_ptr<ResultExport> resultExport_;
+    CalculationTableWindow* calculationTable_ = nullptr;
     SampleHistory history_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;

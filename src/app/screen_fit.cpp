@@ -5,12 +5,25 @@
 
 #include <QMainWindow>
 #include <QScrollArea>
+#include <algorithm>
 
 namespace kurvo {
 
 bool WindowFits(QSize size, QRect available) {
     const QSize framed = size + kWindowFrameAllowance;
     return framed.width() <= available.width() && framed.height() <= available.height();
+}
+
+double ShrinkToFit(QSize size, QRect available, double devicePixelRatio) {
+    if (WindowFits(size, available)) {
+        return 1;
+    }
+    // The frame keeps its own size in device pixels; only the window itself shrinks.
+    const QSize room = available.size() - kWindowFrameAllowance;
+    const double across = static_cast<double>(room.width()) / size.width();
+    const double down = static_cast<double>(room.height()) / size.height();
+    const double readable = kLeastScreenTextPixels / (kSmallestTextPixels * devicePixelRatio);
+    return std::clamp(std::min(across, down), std::min(readable, 1.0), 1.0);
 }
 
 void FitWindowToScreen(QMainWindow& window, QRect available) {

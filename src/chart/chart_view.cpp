@@ -16,7 +16,7 @@
 #include <QResizeEvent>
 #include <cmath>
 
-#include "chart/axis_ticks.h"
+#include "chart/category_ticks.h"
 #include "chart/chart_description.h"
 #include "chart/chart_texts.h"
 #include "chart/mark_text.h"
@@ -29,7 +29,7 @@ namespace {
 constexpr int kTitlePixels = 16;
 constexpr int kAxisTitlePixels = 15;
 constexpr int kLegendPixels = 13;
-constexpr int kLabelPixels = 11;
+constexpr int kLabelPixels = kChartSmallestTextPixels;
 const QColor kPanelColour(240, 240, 240);
 const QColor kLegendColour(240, 240, 240);
 constexpr double kRightMarginPercent = 1;
@@ -69,8 +69,8 @@ ChartView::ChartView(QWidget* parent, std::function<QFont(int pixels)> fonts)
     setRenderHint(QPainter::Antialiasing);
     setRenderHint(QPainter::TextAntialiasing);
     setRubberBand(QChartView::NoRubberBand);
-    // Nothing in the chart answers keys: Tab passes it by.
-    setFocusPolicy(Qt::NoFocus);
+    // Focus by click and in its place in the tab order, so the keyboard reaches its menu.
+    setFocusPolicy(Qt::StrongFocus);
     // The marks are painted over the scene, so every repaint must redraw them whole.
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     SetUpChart();
@@ -176,34 +176,11 @@ void ChartView::UpdateLegend() {
     }
 }
 
-void ChartView::ApplyRange(QCategoryAxis* axis, AxisRange range) {
-    range = Drawable(range);
-    const std::vector<AxisTick> ticks = RoundTicks(range, separator_);
-    QStringList labels;
-    for (const AxisTick& tick : ticks) {
-        labels.append(Text(tick.text));
-    }
-    if (labels != axis->categoriesLabels()) {
-        for (const QString& label : axis->categoriesLabels()) {
-            axis->remove(label);
-        }
-        // Each tick ends a category, so its label stands on it; the first category starts
-        // outside the range, where nothing of it is drawn.
-        if (!ticks.empty()) {
-            const double step =
-                ticks.size() > 1 ? ticks[1].value - ticks[0].value : range.maximum - range.minimum;
-            axis->setStartValue(ticks.front().value - step);
-        }
-        for (qsizetype i = 0; i < labels.size(); ++i) {
-            axis->append(labels[i], ticks[static_cast<std::size_t>(i)].value);
-        }
-    }
-    axis->setRange(range.minimum, range.maximum);
-}
-
 void ChartView::ApplyLeftRange() {
-    ApplyRange(leftAxis_, WithPixelMargin(Drawable(leftData_), kPenMarginPixels,
-                                          chart()->plotArea().height()));
+    ShowRoundTicks(
+        *leftAxis_,
+        WithPixelMargin(Drawable(leftData_), kPenMarginPixels, chart()->plotArea().height()),
+        separator_);
 }
 
 void ChartView::UpdateAxes() {
@@ -221,8 +198,10 @@ void ChartView::UpdateAxes() {
     }
     const AxisRange emptyData{0, 1};
     const AxisRange x = xData.value_or(emptyData);
-    ApplyRange(bottomAxis_, {bottomAutomaticMinimum_ ? x.minimum : bottomBounds_.minimum,
-                             bottomAutomaticMaximum_ ? x.maximum : bottomBounds_.maximum});
+    ShowRoundTicks(*bottomAxis_,
+                   {bottomAutomaticMinimum_ ? x.minimum : bottomBounds_.minimum,
+                    bottomAutomaticMaximum_ ? x.maximum : bottomBounds_.maximum},
+                   separator_);
     leftData_ = yData.value_or(emptyData);
     ApplyLeftRange();
     viewport()->update();

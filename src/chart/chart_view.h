@@ -19,6 +19,9 @@ class QLineSeries;
 
 namespace kurvo {
 
+// The chart's smallest texts (axis labels and marks), in its pixels.
+inline constexpr int kChartSmallestTextPixels = 11;
+
 class ChartView : public QChartView, public ChartOperations {
     Q_OBJECT
 
@@ -63,7 +66,6 @@ class ChartView : public QChartView, public ChartOperations {
     void ApplyLeftRange();
     // The accessible description: title, coordinates and the experimental points.
     void Describe();
-    void ApplyRange(QCategoryAxis* axis, AxisRange range);
 
     std::function<QFont(int pixels)> fonts_;
     SeriesStore store_;

@@ -232,7 +232,12 @@ int RunWindowless(int argc, char** argv) {
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
         }
         QApplication app(argc, argv);
-        return Run(ArgumentTexts(argc, argv));
+        const int status = Run(ArgumentTexts(argc, argv));
+        if (runtime) {
+            // The folder goes with the run; nothing after it may take the name for its own.
+            qunsetenv("XDG_RUNTIME_DIR");
+        }
+        return status;
     }
     QCoreApplication app(argc, argv);
     return Run(ArgumentTexts(argc, argv));

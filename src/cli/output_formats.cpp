@@ -6,33 +6,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/display_width.h"
+#include "cli/working_formats.h"
 #include "core/result_rows.h"
 #include "core/utf8_sequence.h"
 #include "core/visible_text.h"
 
 namespace kurvo {
 namespace {
-
-bool IsContinuationByte(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
-// Columns a UTF-8 text takes in a terminal: one per character, none for combining marks.
-std::size_t DisplayWidth(const std::string& text) {
-    std::size_t width = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (IsContinuationByte(c)) {
-            continue;
-        }
-        // U+0300..U+036F, the combining diacritical marks, are CC 80..CD AF.
-        const bool combining = i + 1 < text.size() &&
-                               ((c == 0xCC && static_cast<unsigned char>(text[i + 1]) >= 0x80) ||
-                                (c == 0xCD && static_cast<unsigned char>(text[i + 1]) <= 0xAF));
-        width += combining ? 0 : 1;
-    }
-    return width;
-}
 
 std::string JsonString(std::string_view text) {
     std::string out = "\"";
@@ -142,6 +123,7 @@ std::string CalculationsAsText(const std::vector<FileCalculation>& calculations)
             out += "  " + row.label + std::string(labelWidth + 2 - DisplayWidth(row.label), ' ') +
                    VisibleText(row.value) + '\n';
         }
+        out += WorkingAsText(calculation.record);
     }
     return out;
 }
@@ -173,6 +155,9 @@ std::string CalculationsAsJson(const std::vector<FileCalculation>& calculations)
                ", \"status\": " + JsonString(StatusName(calculation.status)) + ", \"message\": " +
                (calculation.message.empty() ? "null" : JsonString(calculation.message));
         for (const ResultRow& row : ResultRows(calculation.record)) {
+            if (row.group == ResultGroup::Probabilities) {
+                continue;  // numbers, among the working's members below
+            }
             out += ", " + JsonString(row.key) + ": ";
             if (std::string(row.key) == "sample_size") {
                 out += row.value.empty() ? "null" : row.value;
@@ -180,7 +165,7 @@ std::string CalculationsAsJson(const std::vector<FileCalculation>& calculations)
                 out += JsonString(row.value);
             }
         }
-        out += "}";
+        out += WorkingJsonMembers(calculation.record) + "}";
     }
     return out + "\n]\n";
 }

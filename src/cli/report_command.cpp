@@ -54,7 +54,7 @@ std::string WriteReportFile(const std::string& sampleFile, const std::string& id
         return calculation.message;
     }
     try {
-        WriteReportPdf(pdfFile, calculation.record, chart, QDate::currentDate(), input);
+        WriteReportPdf(pdfFile, calculation.record, chart, QDateTime::currentDateTime(), input);
     } catch (const std::exception& failure) {
         return MessageLine(ErrorBoxText(failure.what()));
     }

@@ -10,6 +10,7 @@
 #include "core/normal_fit.h"
 #include "core/pearson_test.h"
 #include "core/sample_intake.h"
+#include "core/second_opinion.h"
 
 namespace kurvo {
 
@@ -27,6 +28,7 @@ void CalculateClick(AnalysisState& state, AnalysisWindow& window, CalculationRec
         state.CoordinateMode = window.SelectedCoordinateMode();
         window.PlotResults(state);
         TestAgreement(state, output);
+        record.secondOpinion = FormSecondOpinion(record.sampleValues);
     } catch (const std::exception& failure) {
         // The failure still goes to the one guard that shows it; the record keeps its text.
         record.outcome = CalculationOutcome::Failed;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/result_field.h"
+#include "core/second_opinion.h"
 
 namespace kurvo {
 
@@ -40,15 +41,16 @@ struct ShownValue {
 // One interval of the grouping, with the normal law's share of it. Every number is the very
 // double the calculation used.
 struct IntervalRecord {
-    double lower = 0;                   // a_j
-    double upper = 0;                   // b_j
-    double midpoint = 0;                // x_j
-    std::int32_t frequency = 0;         // m_j
-    double empiricalProbability = 0;    // Pu_j = m_j / n
-    double standardDistance = 0;        // u_j = |x_j - X̄| / S, rounded to hundredths
-    double density = 0;                 // φ(u_j) as read from the density table; 0 past it
-    double theoreticalProbability = 0;  // P_j = φ(u_j) h' / S
-    double theoreticalFrequency = 0;    // m'_j = n P_j
+    double lower = 0;                           // a_j
+    double upper = 0;                           // b_j
+    double midpoint = 0;                        // x_j
+    std::int32_t frequency = 0;                 // m_j
+    double empiricalProbability = 0;            // Pu_j = m_j / n
+    double standardDistance = 0;                // u_j = |x_j - X̄| / S, rounded to hundredths
+    double density = 0;                         // φ(u_j) as read from the density table; 0 past it
+    double theoreticalProbability = 0;          // P_j = φ(u_j) h' / S
+    double theoreticalFrequency = 0;            // m'_j = n P_j
+    std::optional<double> term = std::nullopt;  // (m_j - m'_j)² / m'_j; none where m'_j is 0
 };
 
 struct CalculationRecord {
@@ -69,6 +71,10 @@ struct CalculationRecord {
     // Set by Pearson's test, the last stage.
     std::optional<Relation> relation;
     std::optional<Verdict> verdict;
+    // P(χ²_f >= X²) from X² before its rounding; set by Pearson's test.
+    std::optional<double> pValue;
+    // The raw sample seen without intervals; set once every stage has run.
+    std::optional<SecondOpinion> secondOpinion;
 
     // The stage running, the one that stopped the command, or Done.
     CalculationStage stage = CalculationStage::Intake;

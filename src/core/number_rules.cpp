@@ -205,14 +205,18 @@ DecimalDigitsResult DecimalDigits(Extended x, int precision, int maxFraction) {
 }
 
 std::string FormatGeneral(Extended x, char separator) {
+    return FormatSignificant(x, 15, separator);
+}
+
+std::string FormatSignificant(Extended x, int precision, char separator) {
     if (x == 0 || !std::isfinite(x)) {
         return "0";
     }
-    const DecimalDigitsResult d = DecimalDigits(x, 15, -1);
+    const DecimalDigitsResult d = DecimalDigits(x, precision, -1);
     if (d.digits.empty()) {
         return "0";
     }
-    if (d.exponent > 15 || d.exponent < -3) {
+    if (d.exponent > precision || d.exponent < -3) {
         return Scientific(d, separator, 0);
     }
     std::string text = d.negative ? "-" : "";

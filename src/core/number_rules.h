@@ -25,6 +25,8 @@ struct DecimalDigitsResult {
 DecimalDigitsResult DecimalDigits(Extended x, int precision, int maxFraction);
 
 std::string FormatGeneral(Extended x, char separator);
+// The general format at `precision` significant digits (FormatGeneral is precision 15).
+std::string FormatSignificant(Extended x, int precision, char separator);
 std::string FormatFixed(Extended x, int precision, int decimals, char separator);
 
 // Hundredths, ties to even on the unrounded extended product, stored as a double.

@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "core/chi_square_probability.h"
 #include "core/chi_square_table.h"
 #include "core/decimal_separator.h"
 #include "core/number_rules.h"
@@ -30,7 +31,9 @@ void TestAgreement(const AnalysisState& state, ResultOutput& output) {
             continue;
         }
         const Extended difference = observed - expected;
-        sum = StoreDouble(sum + Divide(difference * difference, expected));
+        const Extended term = Divide(difference * difference, expected);
+        output.Record().intervals[j].term = StoreDouble(term);
+        sum = StoreDouble(sum + term);
     }
     const double chiSquare = RoundToHundredths(sum);
 
@@ -53,6 +56,9 @@ void TestAgreement(const AnalysisState& state, ResultOutput& output) {
     }
     output.Show(ResultField::Edit15, critical, FormatFixed(critical, 4, 2, separator));
     output.ShowVerdict(relation, verdict);
+    // From the sum before its rounding to hundredths, which only the comparison needs.
+    output.Record().pValue =
+        ChiSquareUpperTail(impossible ? std::numeric_limits<Extended>::infinity() : sum, degrees);
 }
 
 }  // namespace kurvo

@@ -3,6 +3,8 @@
 
 #include "core/result_rows.h"
 
+#include "core/decimal_separator.h"
+#include "core/second_opinion_text.h"
 #include "core/verdict_text.h"
 
 namespace kurvo {
@@ -35,6 +37,7 @@ constexpr FieldRow kParameterRows[] = {
 
 std::vector<ResultRow> ResultRows(const CalculationRecord& record) {
     const auto text = [&record](ResultField field) { return record.Field(field).text; };
+    const char separator = DecimalSeparator();
     std::vector<ResultRow> rows;
     rows.push_back({"identification", "Ідентифікаційні дані", record.identification,
                     ResultGroup::Identification});
@@ -52,6 +55,17 @@ std::vector<ResultRow> ResultRows(const CalculationRecord& record) {
     rows.push_back({"relation", "X² порівняно з X²α",
                     record.relation ? RelationSign(*record.relation) : "", ResultGroup::Test});
     rows.push_back({"verdict", "Висновок", VerdictSentence(record.verdict), ResultGroup::Verdict});
+    rows.push_back({"p_value", "p для X²",
+                    record.pValue ? ProbabilityText(*record.pValue, separator) : "",
+                    ResultGroup::Probabilities});
+    const auto& normality = record.secondOpinion ? record.secondOpinion->shapiroWilk
+                                                 : std::optional<ShapiroWilkResult>{};
+    rows.push_back({"shapiro_wilk_w", "Шапіро–Вілк W",
+                    normality ? StatisticText(normality->w, separator) : "",
+                    ResultGroup::Probabilities});
+    rows.push_back({"shapiro_wilk_p", "Шапіро–Вілк p",
+                    normality ? ProbabilityText(normality->p, separator) : "",
+                    ResultGroup::Probabilities});
     return rows;
 }
 

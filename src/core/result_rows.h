@@ -13,8 +13,8 @@
 namespace kurvo {
 
 // Where a row belongs on the report: the identification, n and the thirteen parameters,
-// Pearson's test, and its verdict sentence.
-enum class ResultGroup { Identification, Parameters, Test, Verdict };
+// Pearson's test, its verdict sentence, and the exact probabilities beside the exercise's method.
+enum class ResultGroup { Identification, Parameters, Test, Verdict, Probabilities };
 
 struct ResultRow {
     const char* key;    // stable machine name (JSON keys, TSV header)
@@ -23,9 +23,9 @@ struct ResultRow {
     ResultGroup group;
 };
 
-// Identification, n, the thirteen parameters, α, f, X², X²α, the relation sign and the verdict
-// sentence, in this order; a value the calculation did not reach is empty. n is given once the
-// intervals are laid out.
+// Identification, n, the thirteen parameters, α, f, X², X²α, the relation sign, the verdict
+// sentence, then X²'s p-value and Shapiro–Wilk's W and p, in this order; a value the
+// calculation did not reach is empty. n is given once the intervals are laid out.
 std::vector<ResultRow> ResultRows(const CalculationRecord& record);
 
 // The rows of one group, in their order.

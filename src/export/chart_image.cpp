@@ -3,11 +3,16 @@
 
 #include "export/chart_image.h"
 
+#include <QBuffer>
+#include <QChart>
+#include <QCoreApplication>
+#include <QLegend>
 #include <QPainter>
 #include <QSvgGenerator>
 
 #include "chart/chart_view.h"
 #include "export/rendered_file.h"
+#include "export/faithful_svg.h"
 
 namespace kurvo {
 
@@ -19,25 +24,88 @@ void RenderChart(ChartView& chart, QPainter& painter, const QRectF& target) {
     chart.render(&painter, target, chart.viewport()->rect());
 }
 
-void SaveChartImage(ChartView& chart, const std::string& fileName) {
+namespace {
+
+constexpr qreal kLeastPaperPoints = 8.5;
+
+// The chart takes a new size at once, not when the event loop next runs.
+void ResizeNow(ChartView& chart, QSize size) {
+    chart.resize(size);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// The plotting area in the viewport's coordinates, where the picture's coordinates start.
+QRectF PlotArea(ChartView& chart) {
+    const QRectF inScene = chart.chart()->mapRectToScene(chart.chart()->plotArea());
+    return chart.viewportTransform().mapRect(inScene);
+}
+
+}  // namespace
+
+QSize ChartPrintSize(ChartView& chart, qreal widthPoints) {
+    const QSize shown = chart.viewport()->size();
+    const int width = std::min(shown.width(), static_cast<int>(kChartSmallestTextPixels *
+                                                               widthPoints / kLeastPaperPoints));
+    return {width, qRound(static_cast<qreal>(width) * shown.height() / shown.width())};
+}
+
+void RenderChartForPaper(ChartView& chart, QPainter& painter, const QRectF& target) {
+    QChart* look = chart.chart();
+    const QBrush background = look->backgroundBrush();
+    const QBrush legend = look->legend()->brush();
+    const QSize shown = chart.size();
+    const QSize print = ChartPrintSize(chart, target.width());
+    look->setBackgroundBrush(Qt::white);
+    look->legend()->setBrush(Qt::white);
+    ResizeNow(chart, print + (shown - chart.viewport()->size()));
+    chart.render(&painter, target, QRect(QPoint(0, 0), print));
+    look->setBackgroundBrush(background);
+    look->legend()->setBrush(legend);
+    ResizeNow(chart, shown);
+}
+
+QByteArray ChartSvg(ChartView& chart) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(chart.viewport()->size());
+    svg.setViewBox(QRect(QPoint(0, 0), chart.viewport()->size()));
+    svg.setTitle(QStringLiteral("Kurvograf"));
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+        return {};
+    }
+    RenderChart(chart, painter, QRectF(svg.viewBox()));
+    if (!painter.end()) {
+        return {};
+    }
+    return FaithfulChartSvg(buffer.data(), PlotArea(chart));
+}
+
+void SaveChartImage(ChartView& chart, const std::string& fileName, int scale) {
     if (QString::fromStdString(fileName).endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        WriteRenderedFile(fileName, [&chart](QIODevice& file) {
-            QSvgGenerator svg;
-            svg.setOutputDevice(&file);
-            svg.setSize(chart.viewport()->size());
-            svg.setViewBox(QRect(QPoint(0, 0), chart.viewport()->size()));
-            svg.setTitle(QStringLiteral("Kurvograf"));
-            QPainter painter;
-            if (!painter.begin(&svg)) {
-                return false;
-            }
-            RenderChart(chart, painter, QRectF(svg.viewBox()));
-            return painter.end();
+        const QByteArray svg = ChartSvg(chart);
+        WriteRenderedFile(fileName, [&svg](QIODevice& file) {
+            return !svg.isEmpty() && file.write(svg) == svg.size();
         });
         return;
     }
-    const QPixmap pixmap = ChartPixmap(chart);
-    WriteRenderedFile(fileName, [&pixmap](QIODevice& file) { return pixmap.save(&file, "PNG"); });
+    QImage image = ChartPixmap(chart).toImage();
+    if (scale > 1) {
+        // Drawn again at the finer grid, not enlarged: lines and glyphs stay sharp.
+        const QSize size = chart.viewport()->size();
+        image = QImage(size * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        RenderChart(chart, painter, QRectF(QPointF(0, 0), size));
+    }
+    const int dotsPerMetre = qRound(image.width() / (kSvgWidthMillimetres / 1000));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    WriteRenderedFile(fileName, [&image](QIODevice& file) { return image.save(&file, "PNG"); });
 }
 
 }  // namespace kurvo

@@ -4,6 +4,7 @@
 #pragma once
 // The chart as a picture: on the clipboard, in a PNG or SVG file, or drawn into a report.
 
+#include <QByteArray>
 #include <QPixmap>
 #include <QRectF>
 #include <string>
@@ -20,8 +21,22 @@ QPixmap ChartPixmap(ChartView& chart);
 // Draws the chart scaled into `target` as vector graphics where the painter's device keeps them.
 void RenderChart(ChartView& chart, QPainter& painter, const QRectF& target);
 
+// The chart's size in pixels when drawn `widthPoints` wide on paper: no larger than shown, and
+// small enough that its smallest text is at least 8.5 points high there.
+QSize ChartPrintSize(ChartView& chart, qreal widthPoints);
+
+// Draws the chart laid out at its print size into `target` (in points), white around the plot
+// as paper is; the chart is given back its own size and look afterwards.
+void RenderChartForPaper(ChartView& chart, QPainter& painter, const QRectF& target);
+
+// The chart as an SVG document that every viewer shows alike, 160 mm wide; empty when it could
+// not be made.
+QByteArray ChartSvg(ChartView& chart);
+
 // An SVG file when `fileName` ends in ".svg" (any case), otherwise a PNG file; written whole or
 // not at all, as WriteRenderedFile does. Throws CommandFailure when the file cannot be written.
-void SaveChartImage(ChartView& chart, const std::string& fileName);
+// A PNG has `scale` times the screen's pixels each way and the resolution that prints it 160 mm
+// wide.
+void SaveChartImage(ChartView& chart, const std::string& fileName, int scale = 1);
 
 }  // namespace kurvo

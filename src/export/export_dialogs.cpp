@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include "io/dialogs/own_file_dialog.h"
 
@@ -13,7 +15,9 @@ namespace kurvo {
 namespace {
 
 const QString kPngFilter = QStringLiteral("PNG (*.png)");
+const QString kPrintPngFilter = QStringLiteral("PNG, удвічі щільніший для друку (*.png)");
 const QString kSvgFilter = QStringLiteral("SVG (*.svg)");
+constexpr int kPrintPngScale = 2;
 
 OwnFileDialog* CreateDialog(QWidget* parent, const char* objectName, const QString& title,
                             const QStringList& filters) {
@@ -37,7 +41,7 @@ ExportFileDialogs::ExportFileDialogs(QWidget* parent)
 OwnFileDialog& ExportFileDialogs::ChartDialog() {
     if (chartDialog_ == nullptr) {
         chartDialog_ = CreateDialog(parent_, "ChartSaveDialog", QStringLiteral("Зберегти графік:"),
-                                    {kPngFilter, kSvgFilter});
+                                    {kPngFilter, kPrintPngFilter, kSvgFilter});
     }
     return *chartDialog_;
 }
@@ -50,12 +54,25 @@ OwnFileDialog& ExportFileDialogs::ReportDialog() {
     return *reportDialog_;
 }
 
-std::optional<QString> ExportFileDialogs::ChooseChartFile() {
-    return Choose(ChartDialog(), QStringLiteral("графік"));
+std::optional<ChartFile> ExportFileDialogs::ChooseChartFile() {
+    OwnFileDialog& dialog = ChartDialog();
+    const std::optional<QString> path = Choose(dialog, QStringLiteral("графік"));
+    if (!path) {
+        return std::nullopt;
+    }
+    return ChartFile{*path, dialog.selectedNameFilter() == kPrintPngFilter ? kPrintPngScale : 1};
 }
 
-std::optional<QString> ExportFileDialogs::ChooseReportFile() {
-    return Choose(ReportDialog(), QStringLiteral("звіт"));
+std::optional<QString> ExportFileDialogs::ChooseReportFile(const QString& proposedName) {
+    return Choose(ReportDialog(), proposedName);
+}
+
+bool ExportFileDialogs::ChoosePrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent_);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    dialog.setWindowTitle(QStringLiteral("Друкувати звіт"));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<QString> ExportFileDialogs::Choose(OwnFileDialog& dialog,

@@ -4,10 +4,13 @@
 #include "export/result_export.h"
 
 #include <QClipboard>
-#include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPageLayout>
+#include <QPrinter>
 
+#include "core/floating_point_error.h"
 #include "core/result_rows.h"
 #include "export/chart_image.h"
 #include "export/export_dialogs.h"
@@ -17,8 +20,13 @@
 namespace kurvo {
 
 ResultExport::ResultExport(QWidget* window, ChartView& chart, ExportDialogs& dialogs,
-                           const LastCalculation& calculation)
-    : window_(window), chart_(chart), dialogs_(dialogs), calculation_(calculation) {}
+                           const LastCalculation& calculation,
+                           std::function<void()> showCalculationTable)
+    : window_(window),
+      chart_(chart),
+      dialogs_(dialogs),
+      calculation_(calculation),
+      showCalculationTable_(std::move(showCalculationTable)) {}
 
 QString ResultExport::Unavailability() const {
     return QString::fromStdString(calculation_.Unavailability());
@@ -34,10 +42,10 @@ void ResultExport::SaveChart() {
     if (calculation_.Exportable() == nullptr) {
         return;
     }
-    const std::optional<QString> path = dialogs_.ChooseChartFile();
-    if (path) {
-        RunCommand(window_, [this, &path] {
-            SaveChartImage(chart_, QFile::encodeName(*path).toStdString());
+    const std::optional<ChartFile> file = dialogs_.ChooseChartFile();
+    if (file) {
+        RunCommand(window_, [this, &file] {
+            SaveChartImage(chart_, QFile::encodeName(file->path).toStdString(), file->scale);
         });
     }
 }
@@ -53,13 +61,40 @@ void ResultExport::SaveReport() {
     if (record == nullptr) {
         return;
     }
-    const std::optional<QString> path = dialogs_.ChooseReportFile();
+    const QDateTime now = QDateTime::currentDateTime();
+    const std::optional<QString> path =
+        dialogs_.ChooseReportFile(ReportFileName(record->identification, now.date()));
     if (path) {
-        RunCommand(window_, [this, &path, record] {
-            WriteReportPdf(QFile::encodeName(*path).toStdString(), *record, chart_,
-                           QDate::currentDate());
+        RunCommand(window_, [this, &path, record, &now] {
+            WriteReportPdf(QFile::encodeName(*path).toStdString(), *record, chart_, now);
         });
     }
+}
+
+void ResultExport::PrintReport() {
+    const CalculationRecord* record = calculation_.Exportable();
+    if (record == nullptr) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Kurvograf: ") +
+                       QString::fromStdString(record->identification));
+    printer.setCreator(QStringLiteral("Kurvograf"));
+    // The same A4 pages as the PDF, laid out from the paper's corner.
+    printer.setFullPage(true);
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    if (!dialogs_.ChoosePrinter(printer)) {
+        return;
+    }
+    // Laid out in points like the PDF; the printer still gets vector graphics.
+    printer.setResolution(72);
+    RunCommand(window_, [this, &printer, record] {
+        if (!PaintReport(printer, *record, chart_, QDateTime::currentDateTime())) {
+            throw CommandFailure("Cannot print the report on \"" +
+                                 printer.printerName().toStdString() + "\"");
+        }
+    });
 }
 
 }  // namespace kurvo

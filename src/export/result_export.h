@@ -5,6 +5,8 @@
 // The export commands of the main window: the chart and the results onto the clipboard or into
 // files, only while the window shows a completed calculation.
 
+#include <functional>
+
 #include "core/last_calculation.h"
 #include "ui/export_menus.h"
 
@@ -17,21 +19,30 @@ class ExportDialogs;
 
 class ResultExport : public ExportActions {
   public:
-    // calculation: the window's last one; failures are shown over `window`.
+    // calculation: the window's last one; failures are shown over `window`. The results menu
+    // opens the calculation table through showCalculationTable.
     ResultExport(QWidget* window, ChartView& chart, ExportDialogs& dialogs,
-                 const LastCalculation& calculation);
+                 const LastCalculation& calculation,
+                 std::function<void()> showCalculationTable = {});
 
     QString Unavailability() const override;
     void CopyChart() override;
     void SaveChart() override;
     void CopyResults() override;
     void SaveReport() override;
+    void PrintReport() override;
+    void ShowCalculationTable() override {
+        if (showCalculationTable_) {
+            showCalculationTable_();
+        }
+    }
 
   private:
     QWidget* window_;
     ChartView& chart_;
     ExportDialogs& dialogs_;
     const LastCalculation& calculation_;
+    std::function<void()> showCalculationTable_;
 };
 
 }  // namespace kurvo

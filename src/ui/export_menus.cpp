@@ -5,11 +5,63 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QShortcut>
 #include <functional>
 
 namespace kurvo {
 namespace {
+
+struct ExportCommand {
+    const char* objectName;
+    const char* text;
+    QKeyCombination key;
+    void (ExportActions::*run)();
+};
+
+// No key a line edit takes for itself on any desktop (Ctrl+E, Ctrl+K, Ctrl+U move and delete
+// in it on X11), so every one works wherever the focus is.
+const ExportCommand kChartCommands[] = {
+    {"CopyChart", "Копіювати графік", Qt::CTRL | Qt::SHIFT | Qt::Key_G, &ExportActions::CopyChart},
+    {"SaveChart", "Зберегти графік…", Qt::CTRL | Qt::Key_G, &ExportActions::SaveChart},
+};
+
+const ExportCommand kResultsCommands[] = {
+    {"CopyResults", "Копіювати результати", Qt::CTRL | Qt::SHIFT | Qt::Key_C,
+     &ExportActions::CopyResults},
+    {"SaveReport", "Зберегти звіт…", Qt::CTRL | Qt::Key_R, &ExportActions::SaveReport},
+    {"PrintReport", "Друкувати звіт…", Qt::CTRL | Qt::Key_P, &ExportActions::PrintReport},
+};
+
+// Adds the commands' items; while they cannot run they are greyed, the reason as their tool tip.
+template <std::size_t N>
+void AddCommands(QMenu& menu, ExportActions& actions, const ExportCommand (&commands)[N]) {
+    const QString unavailability = actions.Unavailability();
+    menu.setToolTipsVisible(true);
+    for (const ExportCommand& command : commands) {
+        QAction* action = menu.addAction(QString::fromUtf8(command.text),
+                                         [&actions, run = command.run] { (actions.*run)(); });
+        action->setObjectName(QString::fromLatin1(command.objectName));
+        // Shown beside the text; the window's own shortcut runs it while the menu is closed.
+        action->setShortcut(command.key);
+        action->setEnabled(unavailability.isEmpty());
+        action->setToolTip(unavailability);
+    }
+}
+
+template <std::size_t N>
+void AddShortcuts(QWidget& window, ExportActions& actions, const ExportCommand (&commands)[N]) {
+    for (const ExportCommand& command : commands) {
+        auto* shortcut = new QShortcut(command.key, &window);
+        shortcut->setObjectName(QString::fromLatin1(command.objectName) + QStringLiteral("Key"));
+        QObject::connect(shortcut, &QShortcut::activated, &window, [&actions, command] {
+            if (actions.Unavailability().isEmpty()) {
+                (actions.*command.run)();
+            }
+        });
+    }
+}
 
 // Opens a freshly built menu where a context menu was asked for, by mouse or by keyboard.
 class ContextMenuFilter : public QObject {
@@ -58,35 +110,33 @@ void Install(QWidget& widget, ExportActions& actions,
         &widget, [&actions, createMenu](QWidget* parent) { return createMenu(parent, actions); }));
 }
 
-// Greys the menu's commands, each with the reason as its tool tip, when there is one.
-void ShowAvailability(QMenu& menu, const QString& unavailability) {
-    menu.setToolTipsVisible(true);
-    for (QAction* action : menu.actions()) {
-        action->setEnabled(unavailability.isEmpty());
-        action->setToolTip(unavailability);
-    }
-}
-
 }  // namespace
 
 QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ChartMenu"));
-    menu->addAction(QStringLiteral("Копіювати графік"), [&actions] { actions.CopyChart(); });
-    menu->addAction(QStringLiteral("Зберегти графік…"), [&actions] { actions.SaveChart(); });
-    ShowAvailability(*menu, actions.Unavailability());
+    menu->setAccessibleName(QStringLiteral("Меню графіка"));
+    AddCommands(*menu, actions, kChartCommands);
     return menu;
 }
 
 QMenu* CreateResultsMenu(QWidget* parent, ExportActions& actions) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ResultsMenu"));
-    QAction* copy = menu->addAction(QStringLiteral("Копіювати результати"),
-                                    [&actions] { actions.CopyResults(); });
-    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    menu->addAction(QStringLiteral("Зберегти звіт…"), [&actions] { actions.SaveReport(); });
-    ShowAvailability(*menu, actions.Unavailability());
+    menu->setAccessibleName(QStringLiteral("Меню результатів"));
+    AddCommands(*menu, actions, kResultsCommands);
+    // The table shows what there is, or says it waits for a calculation: never greyed.
+    menu->addSeparator();
+    QAction* table = menu->addAction(QStringLiteral("Таблиця розрахунку"),
+                                     [&actions] { actions.ShowCalculationTable(); });
+    table->setObjectName(QStringLiteral("ShowCalculationTable"));
+    table->setShortcut(CalculationTableShortcut());
     return menu;
+}
+
+void AttachExportShortcuts(QWidget& window, ExportActions& actions) {
+    AddShortcuts(window, actions, kChartCommands);
+    AddShortcuts(window, actions, kResultsCommands);
 }
 
 void AttachChartMenu(QWidget& chart, QWidget* viewport, ExportActions& actions) {
@@ -98,6 +148,17 @@ void AttachChartMenu(QWidget& chart, QWidget* viewport, ExportActions& actions) 
 
 void AttachResultsMenu(QWidget& widget, ExportActions& actions) {
     Install(widget, actions, &CreateResultsMenu);
+}
+
+void AttachFieldMenu(QLineEdit& field, ExportActions& actions) {
+    field.installEventFilter(new ContextMenuFilter(&field, [&field, &actions](QWidget*) {
+        QMenu* menu = field.createStandardContextMenu();
+        menu->setObjectName(QStringLiteral("FieldMenu"));
+        menu->setAccessibleName(QStringLiteral("Меню поля"));
+        menu->addSeparator();
+        AddCommands(*menu, actions, kResultsCommands);
+        return menu;
+    }));
 }
 
 }  // namespace kurvo

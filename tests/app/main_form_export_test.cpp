@@ -7,25 +7,18 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMenu>
+#include <QShortcut>
 #include <QSvgRenderer>
 #include <functional>
+#include <map>
 
-#include "export/export_dialogs.h"
 #include "export/result_export.h"
+#include "fake_export_dialogs.h"
 #include "io/temporary_files.h"
 #include "main_form_fixture.h"
 
 namespace kurvo::testing {
 namespace {
-
-class FakeExportDialogs : public ExportDialogs {
-  public:
-    std::optional<QString> ChooseChartFile() override { return chartFile; }
-    std::optional<QString> ChooseReportFile() override { return reportFile; }
-
-    std::optional<QString> chartFile;
-    std::optional<QString> reportFile;
-};
 
 class MainFormExportTest : public MainFormTest {
   protected:
@@ -33,6 +26,19 @@ class MainFormExportTest : public MainFormTest {
         EnterSample(QStringLiteral("30"), Numbers(1, 30));
         Click("Calculate");
         ASSERT_TRUE(modals_.records.empty());
+    }
+
+    // The menu's export commands: what follows its separator (the calculation table, never
+    // greyed) is no export.
+    static QList<QAction*> ExportActionsOf(const QMenu& menu) {
+        QList<QAction*> actions;
+        for (QAction* action : menu.actions()) {
+            if (action->isSeparator()) {
+                break;
+            }
+            actions.append(action);
+        }
+        return actions;
     }
 
     // Right-clicks `widget` at `at` as the user's mouse would; returns the texts of the menu that
@@ -44,7 +50,7 @@ class MainFormExportTest : public MainFormTest {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QStringList texts;
         if (menu != nullptr) {
-            for (const QAction* action : menu->actions()) {
+            for (const QAction* action : ExportActionsOf(*menu)) {
                 texts.append((action->isEnabled() ? "+" : "-") + action->text());
             }
         }
@@ -79,7 +85,8 @@ class MainFormExportTest : public MainFormTest {
             RightClick(widget, {5, 5});
             const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             EXPECT_NE(menu, nullptr);
-            for (const QAction* action : menu != nullptr ? menu->actions() : QList<QAction*>()) {
+            for (const QAction* action :
+                 menu != nullptr ? ExportActionsOf(*menu) : QList<QAction*>()) {
                 commands.append(action->isEnabled()
                                     ? "+" + action->text()
                                     : "-" + action->text() + ": " + action->toolTip());
@@ -91,8 +98,8 @@ class MainFormExportTest : public MainFormTest {
 
     static QStringList All(const QString& state) {
         QStringList commands;
-        for (const char* name :
-             {"Копіювати графік", "Зберегти графік…", "Копіювати результати", "Зберегти звіт…"}) {
+        for (const char* name : {"Копіювати графік", "Зберегти графік…", "Копіювати результати",
+                                 "Зберегти звіт…", "Друкувати звіт…"}) {
             const QString command = QString::fromUtf8(name);
             commands.append(state.isEmpty() ? "+" + command : "-" + command + ": " + state);
         }
@@ -106,20 +113,23 @@ class MainFormExportTest : public MainFormTest {
         return QApplication::clipboard()->text();
     }
 
-    // The cell scrolled into view as the wheel would, a click into it, and the text typed there
-    // in place of what it held.
-    void RetypeCell(int row, const QString& text) {
+    // The cell scrolled into view as the wheel would, and a click into it.
+    void ClickCell(int row) const {
         SampleGrid* grid = Grid();
         const QModelIndex index = grid->model()->index(row, 1);
         grid->scrollTo(index);
-        const QRect cell = grid->visualRect(index);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        for (int i = grid->ValueText(row).size(); i > 0; --i) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    }
+
+    // A click into value cell `row` and the text typed there in place of what it held.
+    void RetypeCell(int row, const QString& text) const {
+        ClickCell(row);
+        for (int i = Grid()->ValueText(row).size(); i > 0; --i) {
             Press(Qt::Key_End);
             Press(Qt::Key_Backspace);
         }
         Type(text);
-        ASSERT_EQ(grid->ValueText(row), text);
+        ASSERT_EQ(Grid()->ValueText(row), text);
     }
 
     static const QString kNoResults;
@@ -162,7 +172,10 @@ TEST_F(MainFormExportTest, CopiedResultsOfOneToThirtyAreTheFieldsInTwoColumns) {
                              "X²α\t7,81\n"
                              "X² порівняно з X²α\t<\n"
                              "Висновок\tОтже, гіпотеза про відповідність порівнюваних розподілів "
-                             "приймається.\n"));
+                             "приймається.\n"
+                             "p для X²\t0,0838\n"
+                             "Шапіро–Вілк W\t0,9575\n"
+                             "Шапіро–Вілк p\t0,2662\n"));
 
     // Clear forgets the verdict with the fields; nothing is left to copy.
     Click("Clear");
@@ -175,14 +188,14 @@ TEST_F(MainFormExportTest, CopiedResultsOfOneToThirtyAreTheFieldsInTwoColumns) {
 TEST_F(MainFormExportTest, RightClicksOpenTheChartAndResultsMenus) {
     QWidget* rowFourCarrier = Control(QStringLiteral("Image8"));
     EXPECT_EQ(RightClick(rowFourCarrier, {10, 10}),
-              (QStringList{"-Копіювати результати", "-Зберегти звіт…"}));
+              (QStringList{"-Копіювати результати", "-Зберегти звіт…", "-Друкувати звіт…"}));
     CloseMenu();
 
     Calculate1To30();
     for (const char* name : {"Image8", "Image2", "Image1", "Label1"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(RightClick(Control(QString::fromLatin1(name)), {3, 3}),
-                  (QStringList{"+Копіювати результати", "+Зберегти звіт…"}));
+                  (QStringList{"+Копіювати результати", "+Зберегти звіт…", "+Друкувати звіт…"}));
         CloseMenu();
     }
 
@@ -204,6 +217,102 @@ TEST_F(MainFormExportTest, RightClicksOpenTheChartAndResultsMenus) {
     CloseMenu();
 }
 
+TEST_F(MainFormExportTest, AValueFieldsMenuHoldsItsOwnItemsThenTheResultsCommands) {
+    Calculate1To30();
+    QLineEdit* mean = Field(10);
+    const QStringList texts = RightClick(mean, {5, 5});
+    ASSERT_GE(texts.size(), 4);
+    EXPECT_EQ(texts.mid(texts.size() - 4),
+              (QStringList{"+", "+Копіювати результати", "+Зберегти звіт…", "+Друкувати звіт…"}));
+    CloseMenu();
+
+    // By keyboard: Tab into the fields, then the Menu key.
+    mean->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Menu);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    EXPECT_EQ(QApplication::activePopupWidget()->objectName(), QStringLiteral("FieldMenu"));
+    QApplication::clipboard()->clear();
+    Choose(QStringLiteral("Копіювати результати"));
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("X\u0304, мм\t15,83")));
+}
+
+TEST_F(MainFormExportTest, EveryExportRunsOnItsShortcutFromAFreshStartAndItsMenuShowsIt) {
+    Calculate1To30();
+    // Where a fresh start leaves the focus.
+    Identification()->setFocus(Qt::ActiveWindowFocusReason);
+
+    // Each menu item shows the key that runs it.
+    QWidget* panel = Control(QStringLiteral("Image1"));
+    RightClick(panel, {3, 3});
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    std::map<QString, QKeySequence> keys;
+    for (const QAction* action : menu->actions()) {
+        keys[action->text()] = action->shortcut();
+    }
+    CloseMenu();
+    RightClick(Chart(), Chart()->rect().center());
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (const QAction* action : menu->actions()) {
+        keys[action->text()] = action->shortcut();
+    }
+    CloseMenu();
+    ASSERT_EQ(keys.size(), 5u);
+    for (const auto& [text, key] : keys) {
+        EXPECT_FALSE(key.isEmpty()) << text.toStdString();
+    }
+    Identification()->setFocus(Qt::ActiveWindowFocusReason);
+
+    const auto press = [this](const QKeySequence& key) {
+        const QKeyCombination combination = key[0];
+        QTest::keyClick(QApplication::focusWidget(), combination.key(),
+                        combination.keyboardModifiers());
+        WaitUntilBack(0);
+    };
+    QApplication::clipboard()->clear();
+    press(keys.at(QStringLiteral("Копіювати результати")));
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Ідентифікаційні")));
+    QApplication::clipboard()->clear();
+    press(keys.at(QStringLiteral("Копіювати графік")));
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+
+    // Printing opens the system's print dialog, which a test must not answer by printing.
+    EXPECT_EQ(keys.at(QStringLiteral("Друкувати звіт…")), QKeySequence(Qt::CTRL | Qt::Key_P));
+    auto* printKey = form_->findChild<QShortcut*>(QStringLiteral("PrintReportKey"));
+    ASSERT_NE(printKey, nullptr);
+    EXPECT_EQ(printKey->key(), QKeySequence(Qt::CTRL | Qt::Key_P));
+
+    // The save commands open their dialogs (closed here unanswered).
+    for (const auto& [text, dialog] :
+         {std::pair{QStringLiteral("Зберегти графік…"), QStringLiteral("ChartSaveDialog")},
+          std::pair{QStringLiteral("Зберегти звіт…"), QStringLiteral("ReportSaveDialog")}}) {
+        modals_.records.clear();
+        press(keys.at(text));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !modals_.records.empty(); }))
+            << text.toStdString();
+        if (!modals_.records.empty()) {
+            EXPECT_EQ(modals_.records[0].objectName, dialog);
+        }
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return QApplication::activeWindow() == form_.get(); }));
+        Identification()->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+    // The chart's place in the tab order, then the Menu key.
+    Press(Qt::Key_Tab);
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return QApplication::focusWidget() != Identification(); }));
+    for (int i = 0; i < 3 && QApplication::focusWidget() != Chart(); ++i) {
+        Press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), Chart());
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Menu);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    EXPECT_EQ(QApplication::activePopupWidget()->objectName(), QStringLiteral("ChartMenu"));
+    CloseMenu();
+}
+
 TEST_F(MainFormExportTest, ChartAndReportAreSavedWholeOrReportedAsFailures) {
     Calculate1To30();
     TemporaryFiles files;
@@ -214,17 +323,40 @@ TEST_F(MainFormExportTest, ChartAndReportAreSavedWholeOrReportedAsFailures) {
     exporter.SaveChart();
     const QImage png(*dialogs.chartFile);
     EXPECT_EQ(png.size(), Chart()->size() * Chart()->devicePixelRatio());
+    // Printed 160 mm wide at its own resolution.
+    EXPECT_NEAR(png.width() / (png.dotsPerMeterX() / 1000.0), 160.0, 0.5);
+
+    // Twice the pixels each way for print, drawn anew: as sharp as the screen's, not blurred.
+    dialogs.chartFile = QString::fromStdString(files.Path("chart-print.png"));
+    dialogs.chartScale = 2;
+    exporter.SaveChart();
+    dialogs.chartScale = 1;
+    const QImage fine(*dialogs.chartFile);
+    ASSERT_EQ(fine.size(), Chart()->viewport()->size() * 2);
+    EXPECT_NEAR(fine.width() / (fine.dotsPerMeterX() / 1000.0), 160.0, 0.5);
+    EXPECT_GT(fine.dotsPerMeterX(), 1.9 * png.dotsPerMeterX());
+    // The chart's title, black text, is there at twice the size: a scaled-down copy of the
+    // fine picture looks like the screen's.
+    const QImage reduced = fine.scaled(png.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int far = 0;
+    for (int y = 0; y < png.height(); y += 2) {
+        for (int x = 0; x < png.width(); x += 2) {
+            far += qAbs(qGray(reduced.pixel(x, y)) - qGray(png.pixel(x, y))) > 96 ? 1 : 0;
+        }
+    }
+    EXPECT_LT(far, png.width() * png.height() / 4 / 100);
 
     dialogs.chartFile = QString::fromStdString(files.Path("chart.SVG"));
     exporter.SaveChart();
     QSvgRenderer svg(*dialogs.chartFile);
     ASSERT_TRUE(svg.isValid());
     EXPECT_EQ(svg.viewBox(), Chart()->viewport()->rect());
-    // Vector graphics: the title and the legend are text, not pixels.
+    // Vector graphics: the texts are glyph outlines that keep their words as titles.
     const std::string svgText = files.Read(files.Path("chart.SVG"));
-    EXPECT_NE(svgText.find(">Графіки розподілу випадкової величини за нормальним законом</text>"),
+    EXPECT_NE(svgText.find(">Графіки розподілу випадкової величини за нормальним законом</title>"),
               std::string::npos);
-    EXPECT_NE(svgText.find(">теоретична</text>"), std::string::npos);
+    EXPECT_NE(svgText.find(">теоретична</title>"), std::string::npos);
+    EXPECT_EQ(svgText.find("<text"), std::string::npos);
 
     dialogs.reportFile = QString::fromStdString(files.Path("report.pdf"));
     exporter.SaveReport();
@@ -301,6 +433,21 @@ TEST_F(MainFormExportTest, ExportsFollowEachKindOfChange) {
          [this, &loaded] {
              dialogs_.chosen = loaded;
              Click("Download");
+         },
+         kChanged},
+        {"a pasted column",
+         [this] {
+             ClickCell(0);
+             QApplication::clipboard()->setText(QStringLiteral("9\n8\n"));
+             QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
+             ASSERT_EQ(Grid()->ValueText(1), QStringLiteral("8"));
+         },
+         kChanged},
+        {"an undo",
+         [this] {
+             Chart()->setFocus(Qt::MouseFocusReason);
+             QTest::keySequence(QApplication::focusWidget(), QKeySequence::Undo);
+             ASSERT_EQ(Grid()->ValueText(1), QStringLiteral("2"));
          },
          kChanged},
         {"a cancelled Load",

@@ -63,8 +63,8 @@ QString OwnerName(QWidget* widget) {
 }
 
 TEST_F(MainFormLayoutTest, TabVisitsTheControlsInOrderBothWays) {
-    // The chart answers no keys, so Tab passes it by.
-    QStringList expected = {"ComboBox1", "LabeledEdit1", "StringGrid1", "RadioGroup1"};
+    // The chart takes the focus in its turn, for its menu on the Menu key.
+    QStringList expected = {"ComboBox1", "LabeledEdit1", "StringGrid1", "Chart1", "RadioGroup1"};
     for (int i = 1; i <= 16; ++i) {
         expected.append(QStringLiteral("Edit%1").arg(i));
     }

@@ -10,29 +10,8 @@ for tool in Xvfb openbox xdotool xwininfo xprop setxkbmap; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-# openbox keeps a cache in the home, the program its settings: both in the scratch folder.
-mkdir -p "$work/home" "$work/config"
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/home/.cache
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(cat "$work/display")
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
-# Alt with a Cyrillic access key is only typed reliably with the Ukrainian layout alone.
-setxkbmap ua
+source "$(dirname "$0")/display_with_window_manager.sh"
+start_display_with_window_manager 1280x1024
 
 QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
 pids+=($!)

@@ -41,6 +41,43 @@ TEST_F(ScreenFitTest, WindowFitsWhenItAndItsFrameFitTheAvailableArea) {
     }
 }
 
+TEST_F(ScreenFitTest, ShrinksToTheLargestScaleThatFitsButKeepsTextReadable) {
+    const QSize window(1236, 603);
+    struct Case {
+        const char* screen;
+        QRect available;  // in device-independent pixels at the screen's scale
+        double devicePixelRatio;
+    };
+    const Case cases[] = {
+        {"1280x1024 at 100 %", {0, 0, 1280, 1024}, 1.0},
+        {"1366x768 at 100 % with a panel", {0, 0, 1366, 738}, 1.0},
+        {"1366x768 at 125 %", {0, 0, 1093, 614}, 1.25},
+        {"1366x768 at 125 % with a side panel", {48, 0, 1045, 614}, 1.25},
+        {"1024x600 at 150 %", {0, 0, 683, 400}, 1.5},
+        {"800x600 at 100 %", {0, 0, 800, 600}, 1.0},
+    };
+    for (const Case& c : cases) {
+        const double shrink = ShrinkToFit(window, c.available, c.devicePixelRatio);
+        const double smallestText = 11 * c.devicePixelRatio * shrink;
+        const auto scaled = [&](double factor) {
+            return QSize(static_cast<int>(window.width() * factor),
+                         static_cast<int>(window.height() * factor));
+        };
+        EXPECT_LE(shrink, 1.0) << c.screen;
+        EXPECT_GE(smallestText, 9 - 1e-9) << c.screen;
+        if (WindowFits(window, c.available)) {
+            EXPECT_EQ(shrink, 1.0) << c.screen;
+        } else if (smallestText > 9 + 1e-9) {
+            // Fits now, and would not at a scale a hundredth larger.
+            EXPECT_TRUE(WindowFits(scaled(shrink), c.available)) << c.screen;
+            EXPECT_FALSE(WindowFits(scaled(shrink + 0.01), c.available)) << c.screen;
+        } else {
+            // Too small a screen for readable text: the smallest readable scale.
+            EXPECT_FALSE(WindowFits(scaled(shrink), c.available)) << c.screen;
+        }
+    }
+}
+
 TEST_F(ScreenFitTest, LargeScreenKeepsTheFixedWindow) {
     MainForm form;
     const QSize size = form.size();

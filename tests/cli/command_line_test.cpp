@@ -99,7 +99,14 @@ TEST_F(CommandLineTest, ResultsOfEachFileInTheThreeFormats) {
         std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("  X\u0304, мм                 15,8333333333333\n"), std::string::npos);
-    EXPECT_NE(text.out.find("  Висновок              " + verdict + "\n"), std::string::npos);
+    EXPECT_NE(text.out.find("  Висновок              " + verdict +
+                            "\n"
+                            "  p для X²              0,0838\n"
+                            "  Шапіро–Вілк W         0,9575\n"
+                            "  Шапіро–Вілк p         0,2662\n"
+                            "  № Нижня межа"),
+              std::string::npos)
+        << text.out;
     for (const std::string& line : {short_ + "\n  Файл не прийнято: " + refusedCount + "\n",
                                     unreadable_ + "\n  Файл не прийнято: " + refusedLine + "\n",
                                     equal_ + "\n  Помилка: " + divisionByZero + "\n",
@@ -116,7 +123,7 @@ TEST_F(CommandLineTest, ResultsOfEachFileInTheThreeFormats) {
     EXPECT_NE(tsv.out.find(good_ +
                            "\tcalculated\t\tКМ-21\t30\t1\t30\t29\t5,91\t6\t4,83\t5\t0\t30\t"
                            "15,8333333333333\t8,5\t72,25\t51\t0,05\t3\t6,65\t7,81\t<\t" +
-                           verdict + "\n"),
+                           verdict + "\t0,0838\t0,9575\t0,2662\n"),
               std::string::npos)
         << tsv.out;
     EXPECT_NE(tsv.out.find(short_ + "\trefused\t" + refusedCount + "\tКМ-21\t\t"),
@@ -133,8 +140,9 @@ TEST_F(CommandLineTest, ResultsOfEachFileInTheThreeFormats) {
         << json.out;
     EXPECT_NE(json.out.find("\"chi_square\": \"6,65\", \"chi_square_critical\": \"7,81\", "
                             "\"relation\": \"<\", \"verdict\": \"" +
-                            verdict + "\"},\n"),
+                            verdict + "\", \"p_value\": 0.0838"),
               std::string::npos);
+    EXPECT_NE(json.out.find("\"shapiro_wilk_p\": null}\n]\n"), std::string::npos);
     EXPECT_NE(json.out.find("\"status\": \"refused\", \"message\": \"" + refusedLine + "\""),
               std::string::npos);
 
@@ -223,7 +231,7 @@ TEST_F(CommandLineTest, FileNamesAfterTheEndOfOptions) {
     EXPECT_NE(run.out.find("\n-sample.txt\tcalculated\t"), std::string::npos) << run.out;
 }
 
-TEST_F(CommandLineTest, ReportIsOneReadableA4Page) {
+TEST_F(CommandLineTest, ReportIsTwoReadableA4Pages) {
     const std::string pdf = files_.Path("звіт.pdf");
     const ProgramRun run =
         Kurvograf({"--report", Q(good_), Q(pdf), "--identification", "Іваненко, КМ-21"});
@@ -231,7 +239,7 @@ TEST_F(CommandLineTest, ReportIsOneReadableA4Page) {
     EXPECT_EQ(run.out, "");
 
     const std::string info = Tool(QStringLiteral("pdfinfo"), {Q(pdf)});
-    EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
     EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;
 
     const std::string text = Tool(QStringLiteral("pdftotext"), {"-layout", Q(pdf), "-"});
@@ -240,7 +248,10 @@ TEST_F(CommandLineTest, ReportIsOneReadableA4Page) {
           "Дата:", "15,8333333333333", "72,25", "6,65", "7,81",
           "Отже, гіпотеза про відповідність порівнюваних розподілів приймається.",
           // The chart is drawn as text and lines: its legend and its point marks are text.
-          "P(x) - теоретична", "0,167"}) {
+          "P(x) - теоретична", "0,167",
+          // The second page: the interval table behind X², its p-value, the second opinion.
+          "Таблиця розрахунку X²", "X² = 6,65", "p = P(χ² ≥ X²) при f = 3: 0,0838.",
+          "Критерій Шапіро–Вілка", "W = 0,9575; p = 0,2662"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }
 

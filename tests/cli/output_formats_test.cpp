@@ -67,7 +67,12 @@ TEST(OutputFormatsTest, TextAlignsTheValuesAndShowsTheMessageOfARefusedFile) {
                         "  X² порівняно з X²α    >\n"
                         "  Висновок              Отже, гіпотеза про відповідність порівнюваних "
                         "розподілів відкидається.\n"
-                        "\nb \"quoted\"\\.txt\n"
+                        "  p для X²              \n"
+                        "  Шапіро–Вілк W         \n"
+                        "  Шапіро–Вілк p         \n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\nb \"quoted\"\\.txt\n"
                         "  Файл не прийнято: Некоректна кількість значень у файлі!\n"),
               std::string::npos)
         << text;
@@ -80,12 +85,13 @@ TEST(OutputFormatsTest, TsvHasAHeaderOfKeysAndOneLinePerFile) {
               "interval_count\tinterval_count_corrected\tinterval_width\t"
               "interval_width_corrected\tx_min_corrected\tx_max_corrected\tmean\t"
               "standard_deviation\tvariance\tscattering_field\tsignificance_level\t"
-              "degrees_of_freedom\tchi_square\tchi_square_critical\trelation\tverdict\n"
+              "degrees_of_freedom\tchi_square\tchi_square_critical\trelation\tverdict\t"
+              "p_value\tshapiro_wilk_w\tshapiro_wilk_p\n"
               "a.txt\tcalculated\t\tІваненко, КМ-21\t20\t1,5\t2,5\t3,5\t4,5\t5,5\t6,5\t7,5\t"
               "8,5\t9,5\t10,5\t11,5\t12,5\t13,5\t0,05\t16,5\t14,5\t15,5\t>\t"
-              "Отже, гіпотеза про відповідність порівнюваних розподілів відкидається.\n"
+              "Отже, гіпотеза про відповідність порівнюваних розподілів відкидається.\t\t\t\n"
               "b \"quoted\"\\.txt\trefused\tНекоректна кількість значень у файлі!\ttab here\t\t"
-              "\t\t\t\t\t\t\t\t\t\t\t\t\t0,05\t\t\t\t\t\n");
+              "\t\t\t\t\t\t\t\t\t\t\t\t\t0,05\t\t\t\t\t\t\t\t\n");
 }
 
 TEST(OutputFormatsTest, JsonKeepsItsKeysForEveryFileAndEscapesTexts) {
@@ -99,9 +105,15 @@ TEST(OutputFormatsTest, JsonKeepsItsKeysForEveryFileAndEscapesTexts) {
                         "\"x_min\": \"1,5\""),
               std::string::npos)
         << json;
-    EXPECT_NE(json.find("\"relation\": \">\", \"verdict\": \"Отже, гіпотеза про відповідність "
-                        "порівнюваних розподілів відкидається.\"},\n"),
-              std::string::npos)
+    // A record that did not complete has every key of the working, each null.
+    EXPECT_NE(
+        json.find("\"relation\": \">\", \"verdict\": \"Отже, гіпотеза про відповідність "
+                  "порівнюваних розподілів відкидається.\", \"p_value\": null, "
+                  "\"intervals\": null, \"raw_mean\": null, \"raw_standard_deviation\": null, "
+                  "\"skewness\": null, \"kurtosis\": null, \"mean_ci_95\": null, "
+                  "\"outlier_rows\": null, \"shapiro_wilk_w\": null, "
+                  "\"shapiro_wilk_p\": null},\n"),
+        std::string::npos)
         << json;
     EXPECT_NE(json.find("{\"file\": \"b \\\"quoted\\\"\\\\.txt\", \"status\": \"refused\", "
                         "\"message\": \"Некоректна кількість значень у файлі!\", "

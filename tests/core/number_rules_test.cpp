@@ -100,6 +100,23 @@ TEST(FormatGeneralTest, FifteenDigitsFixedOrScientific) {
     EXPECT_EQ(FormatGeneral(12.5, '.'), "12.5");
 }
 
+TEST(FormatSignificantTest, FewerDigitsSameLayout) {
+    const FormatCase cases[] = {
+        {0.049953131223294901, "0,04995"},
+        {0.050106056350005944, "0,05011"},
+        {0.99999999973403864, "1"},
+        {7.5399557908480135e-17, "7,54E-17"},
+        {0.00015290178053406223, "0,0001529"},
+        {12345.6, "1,235E4"},
+        {-2.706056, "-2,706"},
+        {0, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatSignificant(c.value, 4, ','), c.text);
+    }
+}
+
 struct FixedCase {
     long double value;
     int precision;

@@ -17,6 +17,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SAMPLE = os.path.join(HERE, "..", "..", "tools", "sample50.txt")
@@ -260,6 +261,27 @@ class Driver:
         for i in range(node.childCount):
             self.collect(node.getChildAtIndex(i), role, found, depth + 1)
 
+    def focused_menu_items(self, keys):
+        """Names of the menu items a screen reader is told got the focus while `keys` are
+        pressed, as "role:name"."""
+        announced = []
+
+        def heard(event):
+            if event.detail1 == 1:
+                announced.append(f"{event.source.getRoleName()}:{event.source.name}")
+
+        pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused")
+        try:
+            for key in keys:
+                self.xdotool("key", key)
+                end = time.monotonic() + 0.5
+                while time.monotonic() < end:
+                    GLib.MainContext.default().iteration(False)
+                    time.sleep(0.01)
+        finally:
+            pyatspi.Registry.deregisterEventListener(heard, "object:state-changed:focused")
+        return announced
+
     def expect(self, what, actual, expected):
         if actual != expected:
             raise Failure(f"{what}: expected {expected!r}, got {actual!r}")
@@ -315,6 +337,24 @@ def run(driver):
     d.wait_for("the chart in frequencies", lambda: "Частота" in chart.description)
     d.expect("the chart", chart.description, CHART_FREQUENCIES)
     d.expect("fields after the switch", d.field_texts(), EXPECTED_FIELDS)
+
+    d.step("the export shortcuts from the identification field")
+    for key, title in (("ctrl+g", "Зберегти графік:"), ("ctrl+r", "Зберегти звіт:")):
+        # A click gives the window the focus back should no window manager do it.
+        d.click(d.identification)
+        d.xdotool("key", "--clearmodifiers", key)
+        dialog = d.top_window("dialog", title)
+        d.xdotool("key", "Escape")
+        d.window_gone(dialog, title)
+
+    d.step("the chart's and a field's menus on the Menu key, as a screen reader finds them")
+    for control, item in ((chart, "Копіювати графік"),
+                          (d.must_find(d.main, "text", "Експериментальне мінімальне значення, мм"),
+                           "Копіювати результати")):
+        d.click(control)
+        announced = d.focused_menu_items(["Menu", "Down", "Down", "Escape"])
+        if not any(entry == f"menu item:{item}" for entry in announced):
+            raise Failure(f"no menu item {item!r} announced; heard {announced}")
 
     d.step("save to a new file")
     d.menu("Зберегти")

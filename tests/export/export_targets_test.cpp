@@ -47,7 +47,7 @@ const Export kExports[] = {
      [](ChartView& chart, const std::string& file) {
          CalculationRecord record;
          record.identification = "Іваненко";
-         WriteReportPdf(file, record, chart, QDate(2026, 12, 16));
+         WriteReportPdf(file, record, chart, QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
      }},
 };
 

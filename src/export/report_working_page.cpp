@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "export/report_working_page.h"
+
+#include <QFont>
+#include <QPainter>
+#include <array>
+
+#include "core/calculation_table.h"
+#include "core/decimal_separator.h"
+#include "core/second_opinion_text.h"
+
+namespace kurvo {
+namespace {
+
+constexpr qreal kPageWidth = 595;
+constexpr qreal kRowHeight = 14;
+constexpr qreal kHeaderHeight = 26;
+// Shares of the width per column: №, two bounds, x, m, Pu, u, φ, P, m′, the term.
+constexpr std::array<qreal, kCalculationTableColumns> kColumnShares = {4, 9, 9, 7, 5, 8,
+                                                                       6, 8, 8, 8, 13};
+
+QFont PageFont(qreal points, bool bold = false) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+class WorkingPage {
+  public:
+    WorkingPage(QPainter& painter, qreal margin)
+        : painter_(painter), left_(margin), width_(kPageWidth - 2 * margin), y_(margin) {}
+
+    void Heading(const QString& text, qreal points) {
+        painter_.setFont(PageFont(points, true));
+        painter_.drawText(QRectF(left_, y_, width_, points * 1.8), Qt::AlignLeft | Qt::AlignVCenter,
+                          text);
+        y_ += points * 1.8;
+    }
+
+    void Paragraph(const QString& text) {
+        painter_.setFont(PageFont(9));
+        const QRectF box(left_, y_, width_, 400);
+        const QRectF used = painter_.boundingRect(box, Qt::TextWordWrap, text);
+        painter_.drawText(box, Qt::TextWordWrap, text);
+        y_ += used.height() + 2;
+    }
+
+    void Table(const CalculationTable& table) {
+        qreal total = 0;
+        for (qreal share : kColumnShares) {
+            total += share;
+        }
+        std::array<qreal, kCalculationTableColumns> widths{};
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            widths[c] = width_ * kColumnShares[c] / total;
+        }
+        painter_.setFont(PageFont(7.5, true));
+        Row(kCalculationTableHeader, widths, kHeaderHeight, Qt::AlignCenter | Qt::TextWordWrap);
+        painter_.setFont(PageFont(8));
+        for (const CalculationTableRow& row : table.rows) {
+            Row(row, widths, kRowHeight, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        y_ += 6;
+    }
+
+    void Lines(const std::vector<OpinionLine>& lines) {
+        painter_.setFont(PageFont(9));
+        const qreal labelWidth = width_ * 0.55;
+        for (const OpinionLine& line : lines) {
+            painter_.setPen(QColor(0xF0, 0xF0, 0xF0));
+            painter_.drawLine(QPointF(left_, y_ + kRowHeight),
+                              QPointF(left_ + width_, y_ + kRowHeight));
+            painter_.setPen(Qt::black);
+            painter_.drawText(QRectF(left_, y_, labelWidth, kRowHeight), Qt::AlignVCenter,
+                              Text(line.label));
+            painter_.drawText(QRectF(left_ + labelWidth, y_, width_ - labelWidth, kRowHeight),
+                              Qt::AlignVCenter | Qt::AlignLeft, Text(line.value));
+            y_ += kRowHeight;
+        }
+    }
+
+  private:
+    void Row(const CalculationTableRow& texts,
+             const std::array<qreal, kCalculationTableColumns>& widths, qreal height, int flags) {
+        qreal x = left_;
+        for (std::size_t c = 0; c < texts.size(); ++c) {
+            const QRectF cell(x, y_, widths[c], height);
+            painter_.setPen(Qt::gray);
+            painter_.drawRect(cell);
+            painter_.setPen(Qt::black);
+            painter_.drawText(cell.adjusted(2, 0, -2, 0), flags, Text(texts[c]));
+            x += widths[c];
+        }
+        y_ += height;
+    }
+
+    QPainter& painter_;
+    qreal left_;
+    qreal width_;
+    qreal y_;
+};
+
+}  // namespace
+
+void PaintWorkingPage(QPainter& painter, const CalculationRecord& record, qreal margin) {
+    const char separator = DecimalSeparator();
+    WorkingPage page(painter, margin);
+    page.Heading(QStringLiteral("Таблиця розрахунку X²"), 13);
+    const CalculationTable table = MakeCalculationTable(record, separator);
+    page.Table(table);
+    for (const std::string& note : table.notes) {
+        page.Paragraph(Text(note));
+    }
+    if (!record.secondOpinion) {
+        return;
+    }
+    page.Heading(QStringLiteral("Друга думка: за вихідними значеннями, без інтервалів"), 11);
+    page.Lines(SecondOpinionLines(*record.secondOpinion, record.Field(ResultField::Edit10).value,
+                                  record.Field(ResultField::Edit11).value, separator));
+}
+
+}  // namespace kurvo
