@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Calculate command on the real chart followed by one coordinate switch, each with the
 // chart's repaint, for an everyday sample and for one whose spread is thousands of millimetres.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the analysis: the whole Calculate command against a window that only records, the
 // number rules it leans on, and what the second opinion and the p-value add to it.
 #include <benchmark/benchmark.h>

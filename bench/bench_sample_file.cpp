@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading sample files: a real sample, the largest file still read whole, and an endless device.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up: the least a Qt Widgets + Charts program of Kurvograf's kind does before
 // its first frame (a main window of the same size with a menu bar and one chart view). The start-up
 // script times it side by side with the real program.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole Calculate command and its plotting on the real chart, from arbitrary cell texts:
 // every failure must be a CommandFailure for the error box, never a fault; then both coordinate
 // modes replot from what the command kept.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary command lines (arguments split at NUL bytes) run without a window, in a folder that
 // holds a sample, a short file, a FIFO, a link and a folder: every run ends with status 0, 1 or
 // 2, and what the folder holds keeps its kind; files a report writes are removed after each run.

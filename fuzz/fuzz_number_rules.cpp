@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text: parsing never crashes or hangs, and every accepted value formats to a text that
 // parses again and formats to the same text.
 #include <cmath>

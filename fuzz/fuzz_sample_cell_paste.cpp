@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary text pasted into a value cell of the real grid, at an arbitrary caret: the cell
 // never holds a line break or a NUL, never grows past its bound, and shows what the grid holds.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary bytes as a sample file: decoding and splitting must finish without a fault, and no
 // line may keep a break or a NUL.
 #include <cstddef>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving arbitrary lines over an existing sample, reached through a symbolic or hard link, or
 // over a FIFO, a read-only or another user's file, while the disk has room for only some bytes:
 // either the new lines are in the file or the old bytes are, whole; the target keeps its kind,

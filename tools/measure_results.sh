@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line's speed against the window's: `kurvograf --results` on one sample file (and
 # `--report` for comparison), timed by hyperfine without a display, then the window's start-up
 # measured by tools/measure_startup.sh in the same run; prints the ratio of the medians.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of the real program and of a yardstick beside it (a bare Qt Widgets
 # + Charts window, bench/startup_yardstick.cpp), under one Xvfb: for each run, the time from
 # starting the process to its main window being mapped and viewable, and the peak resident set

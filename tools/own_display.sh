@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kurvograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the X scripts: an Xvfb of their own on a free display, ended with the script.
 # Sets DISPLAY and xvfb (its pid); the caller's EXIT trap calls stop_own_display.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the real program under Xvfb, driven like a student would: the identification
 # typed, a 50-value sample typed into the grid, Alt+Р, then the switch to frequency coordinates.
 # Usage: tools/screenshot.sh [out-dir] [program]   (default: out/ and build/kurvograf)

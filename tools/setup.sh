@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages Kurvograf needs (only those missing) and builds it in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."

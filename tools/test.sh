@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set up, build and run the whole test suite (headless).
 set -euo pipefail
 cd "$(dirname "$0")/.."

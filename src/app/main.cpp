@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kurvograf: start-up of the application and its three windows.
 #include <QApplication>
 #include <QLibraryInfo>

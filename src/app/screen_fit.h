@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A fixed-size main window on a screen too small for it: the whole window is drawn at a smaller
 // scale that fits, and only where that would make its text too small to read does its client

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // "Таблиця розрахунку": the working behind the verdict and a second opinion on the sample, in a
 // modeless window of its own that follows the main window's last calculation.

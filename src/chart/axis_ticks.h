@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The ticks of an axis and their label texts, built from whole multiples of a round step so
 // that no label carries a rounding error (a "-0,0" beside the zero line, for one).

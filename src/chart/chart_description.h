@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the chart shows, as text a screen reader can speak: its title, its coordinates and the
 // points of the experimental curve.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The chart's fixed texts: those shown at start and those the coordinate switch sets.
 // The two sets differ in spelling (' or `, "згладжена" or "зглаждена") and are kept so letter

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A chart whose title stands centred over the plotting area. Qt centres it over the whole
 // chart, which also holds the left axis' labels and title, and so sets it off to the left.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The normal Q–Q plot of the second opinion: the ordered sample against the normal scores, with
 // the line x̄ + s·z a normal sample would follow.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // RadioGroup1: the coordinate switch, items "Pu-xi" (probabilities) and "mu-xi" (frequencies).
 

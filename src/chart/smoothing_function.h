@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The chart function that derives the smoothed curve from its source series.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Command-line arguments as texts that keep every byte, so that a file name that is not valid
 // UTF-8 still names its file.

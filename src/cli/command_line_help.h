@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The texts of --help and --version. The program writes them itself, in Ukrainian like the
 // window: Qt's own help headings and option texts are English, or only partly translated.

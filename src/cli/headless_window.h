@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's part the Load and Calculate commands talk to, kept as plain texts: the
 // command line runs the window's own commands against it. The results themselves are in the

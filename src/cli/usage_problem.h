@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What is wrong with a command line the parser refused, in Ukrainian and naming the argument as
 // the user wrote it ("-das", not Qt's "Unknown options: d, a, s").

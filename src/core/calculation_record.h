@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What one run of "Розрахувати" computed, kept as one value. The window's fields and test panel
 // are told each result as it is computed; the clipboard, the report and the command line render

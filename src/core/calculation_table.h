@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The working behind the verdict: the grouped-interval table behind X², its p-value and the
 // notes a checker needs, as texts every view shows alike.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's last calculation, and whether the window still shows what it calculated:
 // the exports describe only a completed calculation of the sample in view.

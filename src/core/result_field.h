@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The value fields of the window, by the numbers of its original design.
 

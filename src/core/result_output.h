@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How a stage of the Calculate command hands on a result: into the record and, at the same
 // moment, onto the window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A calculation record as one list of labelled rows, as the window shows them: the clipboard
 // text, the report and the command line's output are all built from it.

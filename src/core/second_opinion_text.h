@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The second opinion as the labelled lines every view shows: the window, the report, the
 // clipboard and the command line.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Shapiro–Wilk test of normality, by Royston's 1995 approximation (AS R94).
 

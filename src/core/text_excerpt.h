@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Bounded excerpts of texts a message quotes (a cell's text, a file's name), so that no message
 // grows past the screen however long the text is.

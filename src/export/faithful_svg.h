@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The chart's SVG as Qt writes it, made to look the same in every viewer: its texts become the
 // outlines of the glyphs the window draws them with (a viewer without that font would set them

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The lab report: A4 pages with the sample, the parameters, Pearson's test and the chart, then a
 // page with the working behind the test and a second opinion on the sample, and a footer naming

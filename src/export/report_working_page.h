@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The report's page of working: the interval table behind X², its p-value and notes, and the
 // second opinion's figures, for a teacher who checks the result by hand.

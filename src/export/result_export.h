@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The export commands of the main window: the chart and the results onto the clipboard or into
 // files, only while the window shows a completed calculation.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What undoing a change of the sample needs of the main window: the grid and selector as Load
 // sees them, and the identification field.

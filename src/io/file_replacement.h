@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Putting a whole new content where a file name points, replacing only what the user may
 // replace: every file the program writes (a sample, a chart, a report) goes through here.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Text pasted into the value column: a column copied from a spreadsheet or a text file fills the
 // cells from the current one down.

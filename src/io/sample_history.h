@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Undo and redo of the commands that change the whole sample at once (a pasted column, Load,
 // Clear): the entry before each such change is kept and can be brought back exactly.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Keeps a text control from typing the character of an Alt combination that matched no access
 // key (Alt+5, Alt+ф).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The commands that take the results out of the window: the chart's and the panels' context
 // menus, the value fields' menus, and a shortcut for each command, shown in its menu.

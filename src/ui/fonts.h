@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Tahoma at the sizes the window design gives, or a sans-serif stand-in narrowed to Tahoma's
 // widths where it is missing, so that every caption still fits the place drawn for it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Undo in a line edit of the main window: the edit's own typing first, then the window's undo of
 // whole-sample changes (a pasted column, Load, Clear).

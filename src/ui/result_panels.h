@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The parameter and test panels at the right edge of the main window: captions, painted
 // canvases, value fields and the transparent carriers of their tool tips.

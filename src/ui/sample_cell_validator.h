@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What pasted or dropped text may leave in a value cell. Typed characters are judged one by one
 // by the key filter; inserted text is not, but it must not break the sample file's one value

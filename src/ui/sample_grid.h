@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sample entry grid: a fixed column of row numbers and a value column whose cell editor
 // is always open on the current value cell and filters every typed character.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sample size selector with its caption: a list of the sizes "20" to "50" that only
 // changes when an item is chosen from it, dropping down below the box.

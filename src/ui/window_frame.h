@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The frame of the program's small windows: fixed size, a title bar with only a close button,
 // and the face colour of dialogs behind their controls.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The saved SVG as other programs show it: librsvg, on a machine that may lack the window's
 // font, must draw what the window draws.
 

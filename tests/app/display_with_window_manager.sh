@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kurvograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the real-X window tests: a scratch folder `work` and a list `pids` of what the test
 # starts, both ended when it exits, and an Xvfb of its own with openbox on it, which frames
 # windows with a title bar as a desktop does.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Export dialogs answered by the test: the chosen files, and a printer that is a PDF file or a
 // CUPS queue.

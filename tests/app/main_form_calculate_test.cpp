@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Calculate command run from the menu of the real window.
 
 #include "main_form_fixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Таблиця розрахунку" on the real window: made on first use, opened from the results menu and
 // by Ctrl+T, following each calculation, empty after a stopped one and after Clear.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window shows of the results: the result fields, the axis labels, the chart title
 // and the curves at the edges of the plotting area, seen from a fresh start.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Entering a sample as people do: a column pasted through the real clipboard, undo and redo of
 // whole-sample changes, a file dropped on the window, either decimal separator. From a fresh
 // start, with real key and mouse events.

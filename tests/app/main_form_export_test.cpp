@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Taking the results out of the real window: the context menus, the copied results, the saved
 // chart and report, and F1.
 

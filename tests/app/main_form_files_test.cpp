@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Load and Save run from the menu of the real window, with files chosen by stand-in dialogs.
 
 #include <cerrno>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The real main window with its help and message windows, shown and active. The file dialogs
 // answer without a user, and every modal window is recorded and closed as soon as it is up, so

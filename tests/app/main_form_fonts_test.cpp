@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window on a system without Tahoma: every caption whole in its place.
 #include <QApplication>
 #include <QChart>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Mouse, wheel and keys on the real window, from the state a user meets: nothing chosen, the
 // focus in the identification field.
 

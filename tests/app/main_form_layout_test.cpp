@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's controls, tab order and menu as the user meets them.
 
 #include <QAccessible>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The message and help windows as the main window uses them, and the end of the program.
 
 #include "main_form_fixture.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb with openbox, which frames windows with a title bar: every
 # message window, the first of the session included, stands centred over the main window.
 # Usage: message_window_centred.sh <program>. Exits 77 (skipped) when a tool is missing.

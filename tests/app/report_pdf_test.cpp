@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The report as a teacher gets it, read back with poppler's tools: one family of fonts, no text
 // below 8 points, everything inside the margins whatever the identification, a footer with the
 // program's version and the time, and the printed pages the same as the PDF's.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a 1366 x 768 screen under openbox. At 100 % the window keeps its own size;
 # at 125 % it does not fit, and it must come up whole at the largest scale that fits: on the
 # screen, in the proportions it has at 100 %, no smaller than keeps its text readable.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line with arguments as a shell passes them: bytes, not necessarily UTF-8, with
 // control characters, without a display or a runtime folder.
 #include <fcntl.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's command line, run as a user runs it: a separate process without a display.
 
 #include <gtest/gtest.h>

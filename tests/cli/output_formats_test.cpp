@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The printed forms of calculated sample files: aligned text, TSV and JSON.
 
 #include <gtest/gtest.h>

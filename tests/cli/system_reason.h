@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The system's description of an error as the program shows it when run in a given locale: in
 // Ukrainian where that locale is generated, as on the users' machines, in English otherwise.

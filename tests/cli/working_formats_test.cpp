@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The working and the second opinion in the command line's text and JSON forms.
 
 #include "cli/working_formats.h"

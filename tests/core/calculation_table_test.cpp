@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The interval table behind X², its p-value and notes, from the record of a calculation.
 
 #include "core/calculation_table.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The p-value of Pearson's statistic against R 4.2.2: pchisq(x, f, lower.tail = FALSE).
 
 #include "core/chi_square_probability.h"

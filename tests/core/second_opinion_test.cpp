@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The raw-value figures against R 4.2.2: mean, sd, qt, t.test()$conf.int, and the adjusted
 // skewness and excess kurtosis with their standard errors written out in R.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shapiro–Wilk against R 4.2.2's shapiro.test on generated samples of every size from 20 to 50.
 
 #include "core/shapiro_wilk.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What may be printed of a user's text on a terminal.
 #include "core/visible_text.h"
 

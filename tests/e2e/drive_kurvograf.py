@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Kurvograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real Kurvograf as a student would and checks it through the accessibility bus.
 
 Started by run_e2e.sh, which provides the X server, the D-Bus session and the AT-SPI bus.

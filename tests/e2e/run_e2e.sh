@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the end-to-end driver against the real program on a private X server with a window
 # manager, a private D-Bus session and an accessibility bus; every process started here is ended
 # by its id. A failure's screenshot is left in the current directory.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where an exported chart or report goes: every export replaces only what the user may replace
 // and names the real cause when it cannot write.
 #include <fcntl.h>

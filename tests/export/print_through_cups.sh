@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Printing the report through a real CUPS queue: a private cupsd of its own (its own socket,
 # folders and logs) with one queue that writes each job into a file, and the report printed
 # onto it by the program's own print path. The printed file's text must be the report's.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Lets the calling thread touch files as another user for a while, without a child process:
 // what a forked copy of a program with toolkit threads could not safely do. Root only.

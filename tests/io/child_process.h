@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Running a piece of a test in a child process: as another user, without root's power over
 // file permissions, or to be killed half-way through.

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A main window stand-in that keeps the grid, selector and messages the commands act on.
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +19,14 @@ constexpr int kGridRows = 50;
 
 class FakeSampleWindow : public EntryWindow, public ClearWindow {
   public:
+    // Six decimals with a point, whatever the locale the test program runs in.
+    static std::string Fixed(double value) {
+        char text[64];
+        const auto end =
+            std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+        return std::string(text, end.ptr);
+    }
+
     FakeSampleWindow() {
         for (int r = 0; r < kGridRows; ++r) {
             numbers[static_cast<std::size_t>(r)] = std::to_string(r + 1);
@@ -43,8 +55,7 @@ class FakeSampleWindow : public EntryWindow, public ClearWindow {
     void SetIdentificationText(const std::string& text) override { identification = text; }
 
     void SetBottomAxisRange(double minimum, double maximum) override {
-        calls.push_back("SetBottomAxisRange " + std::to_string(minimum) + " " +
-                        std::to_string(maximum));
+        calls.push_back("SetBottomAxisRange " + Fixed(minimum) + " " + Fixed(maximum));
     }
     void ClearChartSeries(ChartSeries series) override {
         calls.push_back("ClearChartSeries " + std::to_string(series));

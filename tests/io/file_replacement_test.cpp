@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a write may replace: regular files only, keeping their owner, mode and other names;
 // pipes and devices are written to; the input is refused; a crash leaves nothing behind.
 #include "io/file_replacement.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Lowers the largest file this process may write, as a full disk or a quota would, with
 // SIGXFSZ ignored so that a write past the limit fails with "File too large" instead of ending

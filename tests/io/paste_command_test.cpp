@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text pasted into the value column, against a stand-in window.
 #include "io/paste_command.h"
 

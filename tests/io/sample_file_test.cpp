@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading and writing sample files, including files that are no samples at all.
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Undo and redo of whole-sample changes, against a stand-in window.
 #include "io/sample_history.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Save command against a stand-in window, and a sample's way through a file and back.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages and the bash completion name exactly the options that `kurvograf --help`
 # shows, and the pages format without a warning from man.
 # Usage: check_command_line_docs.sh <program> <man page>... <bash completion file>

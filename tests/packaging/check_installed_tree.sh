@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kurvograf developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch folder as a package would (prefix /usr) and checks that the
 # program, its desktop entry, icons and AppStream metadata are in the standard places, agree with
 # each other and pass the desktop validators.

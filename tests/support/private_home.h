@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A home of the test program's own, made before any test runs and removed at its end, so that
 // nothing a test or the toolkit writes (settings, caches, the file dialogs' history) reaches the

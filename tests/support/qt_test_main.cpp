@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test entry point for every test program that needs a QApplication.
 #include <QApplication>
 #include <cstdlib>

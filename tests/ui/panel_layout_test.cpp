@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The painted panels checked as a reader sees them: every piece inside the frame, clear of the
 // value fields over the panel, inked, and nothing of the bare bitmap left showing.
 #include <QFontMetrics>

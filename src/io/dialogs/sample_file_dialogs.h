@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // OpenDialog1 and SaveDialog1: Qt's own file dialogs for sample files.
 

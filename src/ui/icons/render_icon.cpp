@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders one of the program's SVG pictures as a square PNG of one size, for the menu, the window
 // icon and the icon theme's fixed-size folders: render_icon <input.svg> <output.png> <pixels>
 #include <QImage>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // OpenDialog1 and SaveDialog1, driven the way a user would.
 #include <QApplication>
 #include <QFileDialog>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file dialogs write their history into the user's settings when they close: a test run must
 // keep it out of the developer's real home.
 #include <pwd.h>
