@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "calculated_record.h"
 #include "core/floating_point_error.h"
 #include "core/number_rules.h"
 #include "fake_analysis_window.h"
@@ -19,6 +20,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using testing::FakeAnalysisWindow;
+using testing::RecordOf;
 
 std::vector<std::string> Texts(const std::vector<double>& values) {
     std::vector<std::string> texts;
@@ -317,19 +319,6 @@ TEST(CalculationRecordTest, OneToThirtyKeepsTheNumbersTheWindowWasShown) {
         EXPECT_EQ(interval.theoreticalProbability, state.TheoreticalProbabilities[j]) << j;
         EXPECT_EQ(interval.theoreticalFrequency, state.TheoreticalFrequencies[j]) << j;
     }
-}
-
-// The record of a run on `cells`; a failure is caught as the window's guard would.
-CalculationRecord RecordOf(const std::vector<std::string>& cells,
-                           const std::string& identification = "Student, group 1") {
-    FakeAnalysisWindow window(cells, identification);
-    AnalysisState state;
-    CalculationRecord record;
-    try {
-        CalculateClick(state, window, record);
-    } catch (const FloatingPointError&) {
-    }
-    return record;
 }
 
 TEST(CalculationRecordTest, AStoppedCalculationSaysWhereAndWhy) {

@@ -5,6 +5,7 @@
 // The record of a Calculate run on given values, without a window.
 
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "core/calculate_command.h"
@@ -14,14 +15,11 @@
 
 namespace kurvo::testing {
 
-// The values typed as the grid would hold them; a failure is caught as the window's guard would,
-// and the record says where the run stopped.
-inline CalculationRecord CalculatedRecord(const std::vector<double>& values) {
-    std::vector<std::string> texts;
-    for (double v : values) {
-        texts.push_back(FormatGeneral(v, ','));
-    }
-    FakeAnalysisWindow window(texts);
+// The record of a run on the grid's `cells`; a failure is caught as the window's guard would, and
+// the record says where the run stopped.
+inline CalculationRecord RecordOf(const std::vector<std::string>& cells,
+                                  const std::string& identification = "Student, group 1") {
+    FakeAnalysisWindow window(cells, identification);
     AnalysisState state;
     CalculationRecord record;
     try {
@@ -29,6 +27,15 @@ inline CalculationRecord CalculatedRecord(const std::vector<double>& values) {
     } catch (const FloatingPointError&) {
     }
     return record;
+}
+
+// The values typed as the grid would hold them.
+inline CalculationRecord CalculatedRecord(const std::vector<double>& values) {
+    std::vector<std::string> texts;
+    for (double v : values) {
+        texts.push_back(FormatGeneral(v, ','));
+    }
+    return RecordOf(texts);
 }
 
 inline std::vector<double> CountingTo(int n) {
