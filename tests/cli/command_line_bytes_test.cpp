@@ -18,26 +18,17 @@
 
 #include "cli/argument_bytes.h"
 #include "io/temporary_files.h"
+#include "program_run.h"
 
 extern char** environ;
 
 namespace kurvo::testing {
 namespace {
 
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 class CommandLineBytesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string thirty;
-        for (int i = 1; i <= 30; ++i) {
-            thirty += std::to_string(i) + "\r\n";
-        }
-        sample_ = files_.Write("data.txt", thirty);
+        sample_ = files_.Write("data.txt", OneToThirtyLines());
         ::mkdir(files_.Path("tmp").c_str(), 0700);
     }
 

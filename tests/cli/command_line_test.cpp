@@ -13,24 +13,15 @@
 
 #include "cli/system_reason.h"
 #include "io/temporary_files.h"
+#include "program_run.h"
 
 namespace kurvo::testing {
 namespace {
 
-struct ProgramRun {
-    int exitStatus = -1;
-    std::string out;
-    std::string err;
-};
-
 class CommandLineTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string thirty;
-        for (int i = 1; i <= 30; ++i) {
-            thirty += std::to_string(i) + "\r\n";
-        }
-        good_ = files_.Write("good.txt", thirty);
+        good_ = files_.Write("good.txt", OneToThirtyLines());
         // Seven lines: no sample size.
         short_ = files_.Write("short.txt", "1\n2\n3\n4\n5\n6\n7\n");
         std::string unreadable;
@@ -93,7 +84,7 @@ TEST_F(CommandLineTest, ResultsOfEachFileInTheThreeFormats) {
         "Отже, гіпотеза про відповідність порівнюваних розподілів приймається.";
 
     const ProgramRun text = Kurvograf(QStringList{"--results"} + all);
-    EXPECT_EQ(text.exitStatus, 1);
+    EXPECT_EQ(text.status, 1);
     EXPECT_NE(
         text.out.find(good_ + "\n  Ідентифікаційні дані  good.txt\n  n                     30\n"),
         std::string::npos)
@@ -119,7 +110,7 @@ TEST_F(CommandLineTest, ResultsOfEachFileInTheThreeFormats) {
 
     const ProgramRun tsv =
         Kurvograf(QStringList{"--results", "--format", "tsv", "--identification", "КМ-21"} + all);
-    EXPECT_EQ(tsv.exitStatus, 1);
+    EXPECT_EQ(tsv.status, 1);
     EXPECT_NE(tsv.out.find(good_ +
                            "\tcalculated\t\tКМ-21\t30\t1\t30\t29\t5,91\t6\t4,83\t5\t0\t30\t"
                            "15,8333333333333\t8,5\t72,25\t51\t0,05\t3\t6,65\t7,81\t<\t" +
@@ -132,7 +123,7 @@ TEST_F(CommandLineTest, ResultsOfEachFileInTheThreeFormats) {
               std::string::npos);
 
     const ProgramRun json = Kurvograf({"--results", "--format=json", Q(good_), Q(unreadable_)});
-    EXPECT_EQ(json.exitStatus, 1);
+    EXPECT_EQ(json.status, 1);
     EXPECT_NE(json.out.find("{\"file\": \"" + good_ +
                             "\", \"status\": \"calculated\", \"message\": null, "
                             "\"identification\": \"good.txt\", \"sample_size\": 30, "),
@@ -148,7 +139,7 @@ TEST_F(CommandLineTest, ResultsOfEachFileInTheThreeFormats) {
 
     // Every file calculated: status 0, nothing on standard error.
     const ProgramRun good = Kurvograf({"--results", "--format", "tsv", Q(good_), Q(good_)});
-    EXPECT_EQ(good.exitStatus, 0);
+    EXPECT_EQ(good.status, 0);
     EXPECT_EQ(good.err, "");
 }
 
@@ -172,13 +163,13 @@ TEST_F(CommandLineTest, TheDecimalSeparatorFollowsTheLocale) {
 
 TEST_F(CommandLineTest, VersionAndHelpInUkrainian) {
     const ProgramRun version = Kurvograf({"--version"});
-    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("kurvograf " KURVO_TEST_VERSION "\n", 0), 0u) << version.out;
     EXPECT_NE(version.out.find("Ліцензія GPL-3.0-or-later"), std::string::npos) << version.out;
 
     for (const char* asked : {"--help", "-h", "--help-all"}) {
         const ProgramRun help = Kurvograf({asked});
-        EXPECT_EQ(help.exitStatus, 0);
+        EXPECT_EQ(help.status, 0);
         EXPECT_EQ(help.out.rfind("Використання: kurvograf [ПАРАМЕТРИ] [--] [ФАЙЛ...]\n", 0), 0u)
             << help.out;
         for (const char* shown : {"--results", "--report", "--format <вигляд>", "--identification",
@@ -216,7 +207,7 @@ TEST_F(CommandLineTest, BadUsageIsNamedAsWritten) {
     for (const auto& [arguments, message] : badUsages) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const ProgramRun run = Kurvograf(arguments);
-        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "kurvograf: " + message + "\nДокладніше: kurvograf --help\n");
     }
@@ -227,7 +218,7 @@ TEST_F(CommandLineTest, FileNamesAfterTheEndOfOptions) {
     files_.Write("-sample.txt", TemporaryFiles::Read(good_));
     const ProgramRun run = Kurvograf({"--results", "--format", "tsv", "--", "-sample.txt"},
                                      QFileInfo(Q(good_)).path());
-    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\n-sample.txt\tcalculated\t"), std::string::npos) << run.out;
 }
 
@@ -235,7 +226,7 @@ TEST_F(CommandLineTest, ReportIsTwoReadableA4Pages) {
     const std::string pdf = files_.Path("звіт.pdf");
     const ProgramRun run =
         Kurvograf({"--report", Q(good_), Q(pdf), "--identification", "Іваненко, КМ-21"});
-    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
 
     const std::string info = Tool(QStringLiteral("pdfinfo"), {Q(pdf)});
@@ -267,7 +258,7 @@ TEST_F(CommandLineTest, ReportIsTwoReadableA4Pages) {
     // A refused file writes no report.
     const std::string none = files_.Path("none.pdf");
     const ProgramRun refused = Kurvograf({"--report", Q(short_), Q(none)});
-    EXPECT_EQ(refused.exitStatus, 1);
+    EXPECT_EQ(refused.status, 1);
     EXPECT_NE(
         refused.err.find("kurvograf: " + short_ + ": Некоректна кількість значень у файлі!\n"),
         std::string::npos);
