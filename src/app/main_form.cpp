@@ -4,7 +4,6 @@
 #include "app/main_form.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
@@ -29,8 +28,10 @@
 #include "io/given_file.h"
 #include "io/load_command.h"
 #include "io/paste_command.h"
+#include "io/sample_file.h"
 #include "io/save_command.h"
 #include "ui/accessible_roles.h"
+#include "ui/clipboard_text.h"
 #include "ui/error_box.h"
 #include "ui/export_menus.h"
 #include "ui/file_drop.h"
@@ -418,12 +419,11 @@ void MainForm::ComboBox1Select(int index) {
 }
 
 void MainForm::PasteIntoGrid() {
-    const QString text = QGuiApplication::clipboard()->text();
+    const std::string text = ClipboardText(kMaxSampleFileBytes);
     const int row = stringGrid1_->CurrentCell().y();
     std::optional<std::string> line;
-    RecordSampleChange([&] {
-        RunCommand(this, [&] { line = PasteSampleText(state_, *this, row, text.toStdString()); });
-    });
+    RecordSampleChange(
+        [&] { RunCommand(this, [&] { line = PasteSampleText(state_, *this, row, text); }); });
     if (line) {
         stringGrid1_->InsertIntoCell(Text(*line));
     }

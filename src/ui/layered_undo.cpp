@@ -3,11 +3,11 @@
 
 #include "ui/layered_undo.h"
 
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+
+#include "ui/clipboard_text.h"
 
 namespace kurvo {
 namespace {
@@ -32,7 +32,11 @@ void LayeredUndo::Install(QLineEdit& edit, QAction& undo, QAction& redo,
 }
 
 LayeredUndo::LayeredUndo(QLineEdit& edit, QAction& undo, QAction& redo, std::function<void()> paste)
-    : QObject(&edit), edit_(edit), undo_(undo), redo_(redo), paste_(std::move(paste)) {}
+    : QObject(&edit),
+      edit_(edit),
+      undo_(undo),
+      redo_(redo),
+      paste_(paste ? std::move(paste) : [this] { PasteIntoEdit(); }) {}
 
 bool LayeredUndo::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &edit_) {
@@ -48,7 +52,7 @@ bool LayeredUndo::eventFilter(QObject* watched, QEvent* event) {
             Redo();
             return true;
         }
-        if (paste_ && key->matches(QKeySequence::Paste)) {
+        if (key->matches(QKeySequence::Paste)) {
             paste_();
             return true;
         }
@@ -75,6 +79,12 @@ void LayeredUndo::Redo() {
     }
 }
 
+void LayeredUndo::PasteIntoEdit() {
+    // No more than the edit can hold; UTF-8 takes at most four bytes a character.
+    const auto limit = static_cast<std::size_t>(edit_.maxLength()) * 4;
+    edit_.insert(QString::fromStdString(ClipboardText(limit)));
+}
+
 void LayeredUndo::ShowMenu(const QPoint& globalPosition) {
     // The edit's own items, with undo, redo and paste going where the keys go.
     QMenu menu(&edit_);
@@ -89,8 +99,7 @@ void LayeredUndo::ShowMenu(const QPoint& globalPosition) {
     AddItem(menu, "edit-copy", QStringLiteral("&Копіювати"), QKeySequence::Copy, selected,
             [this] { edit_.copy(); });
     AddItem(menu, "edit-paste", QStringLiteral("&Вставити"), QKeySequence::Paste,
-            !QGuiApplication::clipboard()->text().isEmpty(),
-            paste_ ? paste_ : std::function<void()>([this] { edit_.paste(); }));
+            ClipboardHasText(), paste_);
     AddItem(menu, "edit-delete", QStringLiteral("Ви&далити"), QKeySequence::UnknownKey, selected,
             [this] { edit_.del(); });
     menu.addSeparator();

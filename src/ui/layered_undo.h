@@ -17,8 +17,10 @@ class LayeredUndo : public QObject {
 
   public:
     // Ctrl+Z and Ctrl+Shift+Z, and the undo and redo of the edit's context menu, undo and redo
-    // the edit's own typing; once it has none left they run `undo` and `redo`. When `paste` is
-    // given it takes over Ctrl+V, Shift+Insert and the menu's paste. Lives as long as `edit`.
+    // the edit's own typing; once it has none left they run `undo` and `redo`. Ctrl+V,
+    // Shift+Insert and the menu's paste run `paste` when given, else insert the clipboard's text
+    // as the edit's own paste would, but without fetching more of it than the edit can hold.
+    // Lives as long as `edit`.
     static void Install(QLineEdit& edit, QAction& undo, QAction& redo,
                         std::function<void()> paste = {});
 
@@ -30,6 +32,7 @@ class LayeredUndo : public QObject {
 
     void Undo();
     void Redo();
+    void PasteIntoEdit();
     void ShowMenu(const QPoint& globalPosition);
 
     QLineEdit& edit_;

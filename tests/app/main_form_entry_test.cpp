@@ -149,6 +149,28 @@ TEST_F(MainFormEntryTest, OneLineIsPastedAtTheCaretAndTheEditorKeysWork) {
     EXPECT_EQ(Grid()->ValueText(2), "123,5");
 }
 
+TEST_F(MainFormEntryTest, TheIdentificationPastesAtTheCaretByKeyAndMenu) {
+    TypeIdentification(QStringLiteral("21 "));
+    Identification()->home(false);
+    Paste(QStringLiteral("КМ-"));
+    EXPECT_EQ(Identification()->text(), "КМ-21 ");
+    Identification()->end(false);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Петренко"));
+    QTimer::singleShot(50, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+        ASSERT_NE(paste, nullptr);
+        EXPECT_TRUE(paste->isEnabled());
+        paste->trigger();
+        menu->close();
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                Identification()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Identification(), &menuEvent);
+    EXPECT_EQ(Identification()->text(), "КМ-21 Петренко");
+}
+
 TEST_F(MainFormEntryTest, UndoAfterPasteLoadAndClearRestoresTheExactEarlierEntry) {
     TypeIdentification(QStringLiteral("Ivanenko, KM-21"));
     TypeValues(0, Numbers(1, 30));

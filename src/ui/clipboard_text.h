@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The clipboard's text for a paste, read no further than a paste can use, so that a clipboard
+// holding megabytes does not hold the window while it is fetched.
+
+#include <cstddef>
+#include <string>
+
+namespace kurvo {
+
+// The clipboard's text as UTF-8, cut to its first `limit` + 1 bytes at most: one byte more than
+// `limit` tells a text too long.
+std::string ClipboardText(std::size_t limit);
+
+// Whether the clipboard offers text, without fetching it.
+bool ClipboardHasText();
+
+}  // namespace kurvo
