@@ -29,17 +29,20 @@ std::optional<std::string> X11DisplayName() {
 
 }  // namespace
 
-std::string ClipboardText(std::size_t limit) {
+std::string ClipboardText(std::size_t limit, QClipboard::Mode mode) {
     QClipboard* clipboard = QGuiApplication::clipboard();
+    const bool selection = mode == QClipboard::Selection;
     // Our own copy is at hand without a transfer; another program's is read over X ourselves.
-    if (!clipboard->ownsClipboard()) {
+    if (!(selection ? clipboard->ownsSelection() : clipboard->ownsClipboard())) {
         if (const auto display = X11DisplayName()) {
-            if (auto text = ReadX11ClipboardText(*display, limit, kOwnerPatience)) {
+            if (auto text = ReadX11SelectionText(
+                    *display, selection ? X11Selection::Primary : X11Selection::Clipboard, limit,
+                    kOwnerPatience)) {
                 return std::move(*text);
             }
         }
     }
-    std::string text = clipboard->text().toStdString();
+    std::string text = clipboard->text(mode).toStdString();
     if (text.size() > limit) {
         text.resize(limit + 1);
     }

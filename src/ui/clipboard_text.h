@@ -5,14 +5,15 @@
 // The clipboard's text for a paste, read no further than a paste can use, so that a clipboard
 // holding megabytes does not hold the window while it is fetched.
 
+#include <QClipboard>
 #include <cstddef>
 #include <string>
 
 namespace kurvo {
 
-// The clipboard's text as UTF-8, cut to its first `limit` + 1 bytes at most: one byte more than
-// `limit` tells a text too long.
-std::string ClipboardText(std::size_t limit);
+// The text of the clipboard (or, with `mode` Selection, of the text last selected) as UTF-8, cut
+// to its first `limit` + 1 bytes at most: one byte more than `limit` tells a text too long.
+std::string ClipboardText(std::size_t limit, QClipboard::Mode mode = QClipboard::Clipboard);
 
 // Whether the clipboard offers text, without fetching it.
 bool ClipboardHasText();

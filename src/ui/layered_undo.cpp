@@ -4,8 +4,10 @@
 #include "ui/layered_undo.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include "ui/clipboard_text.h"
 
@@ -36,7 +38,7 @@ LayeredUndo::LayeredUndo(QLineEdit& edit, QAction& undo, QAction& redo, std::fun
       edit_(edit),
       undo_(undo),
       redo_(redo),
-      paste_(paste ? std::move(paste) : [this] { PasteIntoEdit(); }) {}
+      paste_(paste ? std::move(paste) : [this] { InsertClipboardText(QClipboard::Clipboard); }) {}
 
 bool LayeredUndo::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &edit_) {
@@ -59,6 +61,13 @@ bool LayeredUndo::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::ContextMenu) {
         ShowMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
+    } else if (event->type() == QEvent::MouseButtonRelease &&
+               static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+               QGuiApplication::clipboard()->supportsSelection() && !edit_.isReadOnly()) {
+        // The text last selected, where the press put the caret, as the edit itself would.
+        edit_.deselect();
+        InsertClipboardText(QClipboard::Selection);
+        return true;
     }
     return false;
 }
@@ -79,10 +88,10 @@ void LayeredUndo::Redo() {
     }
 }
 
-void LayeredUndo::PasteIntoEdit() {
+void LayeredUndo::InsertClipboardText(QClipboard::Mode mode) {
     // No more than the edit can hold; UTF-8 takes at most four bytes a character.
     const auto limit = static_cast<std::size_t>(edit_.maxLength()) * 4;
-    edit_.insert(QString::fromStdString(ClipboardText(limit)));
+    edit_.insert(QString::fromStdString(ClipboardText(limit, mode)));
 }
 
 void LayeredUndo::ShowMenu(const QPoint& globalPosition) {

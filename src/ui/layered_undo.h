@@ -6,6 +6,7 @@
 // whole-sample changes (a pasted column, Load, Clear).
 
 #include <QAction>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QObject>
 #include <functional>
@@ -19,8 +20,8 @@ class LayeredUndo : public QObject {
     // Ctrl+Z and Ctrl+Shift+Z, and the undo and redo of the edit's context menu, undo and redo
     // the edit's own typing; once it has none left they run `undo` and `redo`. Ctrl+V,
     // Shift+Insert and the menu's paste run `paste` when given, else insert the clipboard's text
-    // as the edit's own paste would, but without fetching more of it than the edit can hold.
-    // Lives as long as `edit`.
+    // as the edit's own paste would, but without fetching more of it than the edit can hold; so
+    // does the middle button with the text last selected. Lives as long as `edit`.
     static void Install(QLineEdit& edit, QAction& undo, QAction& redo,
                         std::function<void()> paste = {});
 
@@ -32,7 +33,7 @@ class LayeredUndo : public QObject {
 
     void Undo();
     void Redo();
-    void PasteIntoEdit();
+    void InsertClipboardText(QClipboard::Mode mode);
     void ShowMenu(const QPoint& globalPosition);
 
     QLineEdit& edit_;

@@ -27,12 +27,13 @@ struct Disconnect {
     void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
 };
 
-enum Atom { kClipboard, kUtf8String, kIncr, kProperty, kAtomCount };
+enum Atom { kSelection, kUtf8String, kIncr, kProperty, kAtomCount };
 
-std::array<xcb_atom_t, kAtomCount> InternAtoms(xcb_connection_t* connection) {
+std::array<xcb_atom_t, kAtomCount> InternAtoms(xcb_connection_t* connection,
+                                               const char* selection) {
     // The property the owner writes the text into is ours alone: a window of our own holds it.
-    static constexpr std::array<const char*, kAtomCount> names = {"CLIPBOARD", "UTF8_STRING",
-                                                                  "INCR", "KURVOGRAF_PASTE"};
+    const std::array<const char*, kAtomCount> names = {selection, "UTF8_STRING", "INCR",
+                                                       "KURVOGRAF_PASTE"};
     std::array<xcb_intern_atom_cookie_t, kAtomCount> cookies{};
     for (std::size_t i = 0; i < names.size(); ++i) {
         cookies[i] =
@@ -95,24 +96,24 @@ void Append(std::string& text, const xcb_get_property_reply_t& reply) {
 
 class SelectionReader {
   public:
-    SelectionReader(xcb_connection_t* connection, xcb_window_t window, std::size_t limit,
-                    std::chrono::milliseconds patience)
+    SelectionReader(xcb_connection_t* connection, xcb_window_t window, const char* selection,
+                    std::size_t limit, std::chrono::milliseconds patience)
         : connection_(connection),
           window_(window),
           limit_(limit),
           patience_(patience),
-          atoms_(InternAtoms(connection)) {}
+          atoms_(InternAtoms(connection, selection)) {}
 
     std::optional<std::string> Read() {
         const XcbReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
-            connection_, xcb_get_selection_owner(connection_, atoms_[kClipboard]), nullptr));
+            connection_, xcb_get_selection_owner(connection_, atoms_[kSelection]), nullptr));
         if (!owner) {
             return std::nullopt;
         }
         if (owner->owner == XCB_NONE) {
             return std::string();
         }
-        xcb_convert_selection(connection_, window_, atoms_[kClipboard], atoms_[kUtf8String],
+        xcb_convert_selection(connection_, window_, atoms_[kSelection], atoms_[kUtf8String],
                               atoms_[kProperty], XCB_CURRENT_TIME);
         const auto notified =
             WaitForEvent(connection_, patience_, [this](const xcb_generic_event_t& event) {
@@ -191,7 +192,8 @@ class SelectionReader {
 
 }  // namespace
 
-std::optional<std::string> ReadX11ClipboardText(const std::string& display, std::size_t limit,
+std::optional<std::string> ReadX11SelectionText(const std::string& display, X11Selection selection,
+                                                std::size_t limit,
                                                 std::chrono::milliseconds patience) {
     int screenNumber = 0;
     const std::unique_ptr<xcb_connection_t, Disconnect> connection(
@@ -212,7 +214,8 @@ std::optional<std::string> ReadX11ClipboardText(const std::string& display, std:
     xcb_create_window(connection.get(), XCB_COPY_FROM_PARENT, window, screens.data->root, 0, 0, 1,
                       1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                       &events);
-    return SelectionReader(connection.get(), window, limit, patience).Read();
+    const char* name = selection == X11Selection::Clipboard ? "CLIPBOARD" : "PRIMARY";
+    return SelectionReader(connection.get(), window, name, limit, patience).Read();
 }
 
 }  // namespace kurvo

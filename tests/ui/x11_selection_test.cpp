@@ -35,23 +35,37 @@ class X11SelectionTest : public ::testing::Test {
         display_ = display;
     }
 
-    // xclip takes the clipboard with `text` and keeps it, in the background, until another
-    // owner takes it; returns once it owns it.
-    void Own(const std::string& text, const std::string& target = "UTF8_STRING") {
+    // xclip takes the clipboard (or `selection`) with `text` and keeps it, in the background,
+    // until another owner takes it; returns once it owns it.
+    void Own(const std::string& text, const std::string& target = "UTF8_STRING",
+             X11Selection selection = X11Selection::Clipboard) {
+        selection_ = selection;
+        auto connection = Connect();
+        const xcb_window_t before = Owner(connection.get());
         const std::string command =
-            "DISPLAY=" + display_ + " xclip -selection clipboard -t " + target + " -i";
+            "DISPLAY=" + display_ + " xclip -selection " +
+            (selection == X11Selection::Clipboard ? "clipboard" : "primary") + " -t " + target +
+            " -i";
         FILE* xclip = popen(command.c_str(), "w");
         ASSERT_NE(xclip, nullptr);
         ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), xclip), text.size());
         ASSERT_EQ(pclose(xclip), 0);
-        WaitForNewOwner();
+        // Its background process takes the selection just after its first process has ended.
+        const auto taken = [&] {
+            const xcb_window_t owner = Owner(connection.get());
+            return owner != XCB_NONE && owner != before;
+        };
+        for (int i = 0; i < 200 && !taken(); ++i) {
+            std::this_thread::sleep_for(milliseconds(10));
+        }
+        ASSERT_TRUE(taken());
     }
 
     // Ends ownership: xclip gives the clipboard up when a window of ours takes it and goes.
     void Disown() {
         auto connection = Connect();
         const xcb_window_t window = MakeWindow(connection.get());
-        xcb_set_selection_owner(connection.get(), window, Clipboard(connection.get()),
+        xcb_set_selection_owner(connection.get(), window, Selection(connection.get()),
                                 XCB_CURRENT_TIME);
         xcb_destroy_window(connection.get(), window);
         // A round trip: the server has done both once it answers.
@@ -77,7 +91,10 @@ class X11SelectionTest : public ::testing::Test {
         return window;
     }
 
-    static xcb_atom_t Clipboard(xcb_connection_t* connection) {
+    xcb_atom_t Selection(xcb_connection_t* connection) const {
+        if (selection_ == X11Selection::Primary) {
+            return XCB_ATOM_PRIMARY;
+        }
         std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
             xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, 9, "CLIPBOARD"),
                                   nullptr),
@@ -88,22 +105,12 @@ class X11SelectionTest : public ::testing::Test {
     xcb_window_t Owner(xcb_connection_t* connection) {
         std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> reply(
             xcb_get_selection_owner_reply(
-                connection, xcb_get_selection_owner(connection, Clipboard(connection)), nullptr),
+                connection, xcb_get_selection_owner(connection, Selection(connection)), nullptr),
             &std::free);
         return reply ? reply->owner : xcb_window_t{XCB_NONE};
     }
 
-    // xclip's background process takes the clipboard just after its first process has ended.
-    void WaitForNewOwner() {
-        auto connection = Connect();
-        for (int i = 0; i < 200 && Owner(connection.get()) == lastOwner_; ++i) {
-            std::this_thread::sleep_for(milliseconds(10));
-        }
-        ASSERT_NE(Owner(connection.get()), lastOwner_);
-        lastOwner_ = Owner(connection.get());
-    }
-
-    xcb_window_t lastOwner_ = XCB_NONE;
+    X11Selection selection_ = X11Selection::Clipboard;
 };
 
 // Lines of 76 digits and letters, as a text file of measurements or a base64 dump would have.
@@ -119,14 +126,18 @@ std::string TextOf(std::size_t bytes) {
 TEST_F(X11SelectionTest, ReadsAShortTextWhole) {
     const std::string column = "24,86\r\n25.1\n\tКМ-21 Петренко\n";
     Own(column);
-    EXPECT_EQ(ReadX11ClipboardText(display_, kMiB, kPatience), column);
+    EXPECT_EQ(ReadX11SelectionText(display_, X11Selection::Clipboard, kMiB, kPatience), column);
+    // The text last selected is another selection: the middle button pastes it.
+    Own("25,1", "UTF8_STRING", X11Selection::Primary);
+    EXPECT_EQ(ReadX11SelectionText(display_, X11Selection::Primary, kMiB, kPatience), "25,1");
+    EXPECT_EQ(ReadX11SelectionText(display_, X11Selection::Clipboard, kMiB, kPatience), column);
 }
 
 TEST_F(X11SelectionTest, ALongTextIsReadOnlyUntilItIsKnownTooLong) {
     // 10 MiB comes in pieces; the first already tells it is too long.
     const std::string text = TextOf(10 * kMiB);
     Own(text);
-    const auto read = ReadX11ClipboardText(display_, kMiB, kPatience);
+    const auto read = ReadX11SelectionText(display_, X11Selection::Clipboard, kMiB, kPatience);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->size(), kMiB + 1);
     EXPECT_TRUE(*read == text.substr(0, kMiB + 1));
@@ -136,7 +147,7 @@ TEST_F(X11SelectionTest, ATextInSeveralPiecesWithinTheLimitIsReadWhole) {
     // Larger than one piece of xclip's, so the owner sends it in steps.
     const std::string text = TextOf(6 * kMiB);
     Own(text);
-    const auto read = ReadX11ClipboardText(display_, 8 * kMiB, kPatience);
+    const auto read = ReadX11SelectionText(display_, X11Selection::Clipboard, 8 * kMiB, kPatience);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->size(), text.size());
     EXPECT_TRUE(*read == text);
@@ -145,15 +156,18 @@ TEST_F(X11SelectionTest, ATextInSeveralPiecesWithinTheLimitIsReadWhole) {
 TEST_F(X11SelectionTest, TellsWhenItCannotReadSoQtIsAsked) {
     // Text given as Latin-1: Qt knows the older forms of text.
     Own("24,86", "STRING");
-    EXPECT_EQ(ReadX11ClipboardText(display_, kMiB, kPatience), std::nullopt);
+    EXPECT_EQ(ReadX11SelectionText(display_, X11Selection::Clipboard, kMiB, kPatience),
+              std::nullopt);
     // No server there.
-    EXPECT_EQ(ReadX11ClipboardText(":9999", kMiB, kPatience), std::nullopt);
+    EXPECT_EQ(ReadX11SelectionText(":9999", X11Selection::Clipboard, kMiB, kPatience),
+              std::nullopt);
 }
 
 TEST_F(X11SelectionTest, AnEmptyClipboardGivesNoText) {
     Own("24,86");
     Disown();
-    EXPECT_EQ(ReadX11ClipboardText(display_, kMiB, kPatience), std::string());
+    EXPECT_EQ(ReadX11SelectionText(display_, X11Selection::Clipboard, kMiB, kPatience),
+              std::string());
 }
 
 }  // namespace
