@@ -14,6 +14,7 @@
 #include "cli/argument_bytes.h"
 #include "cli/command_line.h"
 #include "core/decimal_separator.h"
+#include "export/printing_module.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/locale_decimal_separator.h"
@@ -66,6 +67,10 @@ WindowRun RunWindow(int& argc, char** argv, bool mayShrink) {
     InstallQtTranslations(app, translator);
     UseWindowLook(app);
     kurvo::SetDecimalSeparatorSource(&kurvo::LocaleDecimalSeparator);
+    // Installed, the module is in the program's library folder; built, beside the program.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    kurvo::SetPrintingModuleFolders(
+        {programFolder + QStringLiteral("/" KURVO_PRINT_MODULE_FROM_PROGRAM), programFolder});
 
     kurvo::MainForm mainForm;
     QScreen* screen = mainForm.screen();

@@ -6,9 +6,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
-#include <QPrinter>
 
+#include "export/printing_module.h"
 #include "io/dialogs/own_file_dialog.h"
 
 namespace kurvo {
@@ -68,11 +67,7 @@ std::optional<QString> ExportFileDialogs::ChooseReportFile(const QString& propos
 }
 
 bool ExportFileDialogs::ChoosePrinter(QPrinter& printer) {
-    QPrintDialog dialog(&printer, parent_);
-    dialog.setObjectName(QStringLiteral("PrintDialog"));
-    dialog.setWindowTitle(QStringLiteral("Друкувати звіт"));
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    return dialog.exec() == QDialog::Accepted;
+    return PrintingModule().choosePrinter(printer, parent_);
 }
 
 std::optional<QString> ExportFileDialogs::Choose(OwnFileDialog& dialog,

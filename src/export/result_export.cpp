@@ -7,13 +7,12 @@
 #include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
-#include <QPageLayout>
-#include <QPrinter>
 
 #include "core/floating_point_error.h"
 #include "core/result_rows.h"
 #include "export/chart_image.h"
 #include "export/export_dialogs.h"
+#include "export/printing_module.h"
 #include "export/report_pdf.h"
 #include "ui/error_box.h"
 
@@ -76,23 +75,19 @@ void ResultExport::PrintReport() {
     if (record == nullptr) {
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Kurvograf: ") +
-                       QString::fromStdString(record->identification));
-    printer.setCreator(QStringLiteral("Kurvograf"));
-    // The same A4 pages as the PDF, laid out from the paper's corner.
-    printer.setFullPage(true);
-    printer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    if (!dialogs_.ChoosePrinter(printer)) {
-        return;
-    }
-    // Laid out in points like the PDF; the printer still gets vector graphics.
-    printer.setResolution(72);
-    RunCommand(window_, [this, &printer, record] {
-        if (!PaintReport(printer, *record, chart_, QDateTime::currentDateTime())) {
-            throw CommandFailure("Cannot print the report on \"" +
-                                 printer.printerName().toStdString() + "\"");
+    const QString documentName =
+        QStringLiteral("Kurvograf: ") + QString::fromStdString(record->identification);
+    RunCommand(window_, [this, record, &documentName] {
+        QString printerName;
+        const PrintOutcome outcome = PrintingModule().printPages(
+            documentName, [this](QPrinter& printer) { return dialogs_.ChoosePrinter(printer); },
+            [this, record](QPagedPaintDevice& printer) {
+                return PaintReport(printer, *record, chart_, QDateTime::currentDateTime());
+            },
+            printerName);
+        if (outcome == PrintOutcome::Failed) {
+            throw CommandFailure("Cannot print the report on \"" + printerName.toStdString() +
+                                 "\"");
         }
     });
 }

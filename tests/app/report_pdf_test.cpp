@@ -5,6 +5,7 @@
 // below 8 points, everything inside the margins whatever the identification, a footer with the
 // program's version and the time, and the printed pages the same as the PDF's.
 
+#include <gmock/gmock.h>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QProcess>
@@ -12,6 +13,7 @@
 #include <QSet>
 #include <QStandardPaths>
 
+#include "export/printing_module.h"
 #include "export/report_pdf.h"
 #include "export/result_export.h"
 #include "fake_export_dialogs.h"
@@ -206,6 +208,7 @@ TEST_F(ReportPdfTest, LongAndMultiLineIdentificationsWrapInsideTheMarginsWithout
 }
 
 TEST_F(ReportPdfTest, PrintingPaintsTheSamePagesAsThePdf) {
+    SetPrintingModuleFolders({QStringLiteral(KURVO_TEST_PRINT_MODULE_DIR)});
     Calculate(QStringLiteral("Іваненко Петро, КМ-21"));
     ResultExport exporter(form_.get(), *Chart(), dialogs_, form_->Calculation());
     const QString pdf = SaveReport(exporter, "report.pdf");
@@ -227,6 +230,19 @@ TEST_F(ReportPdfTest, PrintingPaintsTheSamePagesAsThePdf) {
     EXPECT_EQ(TextWithoutTimes(printed).simplified().toStdString(),
               TextWithoutTimes(pdf).simplified().toStdString());
     EXPECT_EQ(Pages(printed).size(), Pages(pdf).size());
+}
+
+TEST_F(ReportPdfTest, WithoutThePrintingModulePrintingSaysSoAndPrintsNothing) {
+    Calculate(QStringLiteral("Іваненко Петро, КМ-21"));
+    ResultExport exporter(form_.get(), *Chart(), dialogs_, form_->Calculation());
+    SetPrintingModuleFolders({QString::fromStdString(files_.Path(""))});
+    dialogs_.printFile = QString::fromStdString(files_.Path("printed.pdf"));
+    exporter.PrintReport();
+    WaitUntilBack(1);
+    ASSERT_EQ(modals_.records.size(), 1U);
+    EXPECT_THAT(modals_.records.front().text.toStdString(),
+                ::testing::HasSubstr("Cannot load the printing module kurvograf-print.so"));
+    EXPECT_FALSE(QFileInfo::exists(dialogs_.printFile));
 }
 
 }  // namespace

@@ -20,6 +20,15 @@ fail() {
 }
 
 [ -x "$usr/bin/kurvograf" ] || fail "no program at /usr/bin/kurvograf"
+# Printing is a module in the program's library folder, loaded on first use: the program itself
+# does not load Qt's print support at start.
+modules=("$usr"/lib/*/kurvograf/kurvograf-print.so "$usr"/lib/kurvograf/kurvograf-print.so)
+found=""
+for module in "${modules[@]}"; do [ -f "$module" ] && found=$module; done
+[ -n "$found" ] || fail "no printing module in /usr/lib/.../kurvograf"
+if readelf -d "$usr/bin/kurvograf" | grep -q 'libQt6PrintSupport'; then
+    fail "the program loads Qt's print support at start"
+fi
 desktop=$usr/share/applications/$id.desktop
 metainfo=$usr/share/metainfo/$id.metainfo.xml
 [ -f "$desktop" ] || fail "no desktop entry $desktop"
