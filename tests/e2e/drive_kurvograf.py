@@ -82,6 +82,7 @@ def system_reason(number):
 
 LINE_MESSAGE = ("Перевірте правильність вводу значення №7\n"
                 "у файлі або введіть його безпосередньо у\nкомірку.")
+TOO_LONG_MESSAGE = "Вставлений текст завеликий!\n    Таблицю не змінено."
 HELP_FIRST_LINE = (
     "     Програма призначена для автоматизації розрахунку та побудови експериментального,")
 
@@ -397,6 +398,21 @@ def run(driver):
     d.expect("message description", message.description, LINE_MESSAGE)
     d.click(d.must_find(message, "push button", "Добре"))
     d.window_gone(message, "the message window")
+
+    d.step("a paste of 10 MiB from another program is refused, the grid unchanged")
+    # xclip owns the clipboard as any other program would, and serves it until the display ends.
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], check=True,
+                   input=("24,5\n" * (10 * 1024 * 1024 // 5)).encode())
+    cell = grid.queryTable().getAccessibleAt(0, 1)
+    before = cell.name
+    d.click(cell)
+    d.xdotool("key", "--clearmodifiers", "ctrl+v")
+    message = d.top_window("alert", "Помилка!")
+    d.expect("message text", d.must_find(message, "label").name, TOO_LONG_MESSAGE)
+    d.xdotool("key", "--clearmodifiers", "Return")
+    d.window_gone(message, "the message window")
+    d.expect("first value after the refused paste", grid.queryTable().getAccessibleAt(0, 1).name,
+             before)
 
     d.step("an error box")
     d.menu("Завантажити")
