@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Kurvograf developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The clipboard read from another program over a real X server: an Xvfb of its own, and the
-# X11 tests of the ui test program run against it. Exits 77 (skipped) when a tool is missing.
-# Usage: x11_clipboard.sh <test_ui>
+# X11 clipboard tests run against it. Exits 77 (skipped) when a tool is missing.
+# Usage: x11_clipboard.sh <test_ui_x11>
 set -euo pipefail
 tests=$1
 for tool in Xvfb xclip; do
@@ -21,4 +21,4 @@ Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/display" 
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-KURVO_TEST_X11_DISPLAY=:$(head -n 1 "$work/display") "$tests" --gtest_filter='X11Selection*'
+KURVO_TEST_X11_DISPLAY=:$(head -n 1 "$work/display") "$tests"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Reading the clipboard from another program over a real X server: x11_clipboard.sh starts one
-// and names it in KURVO_TEST_X11_DISPLAY; without it these tests are skipped. xclip owns the
+// and names it in KURVO_TEST_X11_DISPLAY; run without it, these tests are skipped. xclip owns the
 // clipboard, as it would for a text piped into it.
 #include <xcb/xcb.h>
 
