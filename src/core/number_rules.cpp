@@ -81,6 +81,30 @@ std::string LeadingDigits(const std::string& digits, int count) {
     return part;
 }
 
+// The general format's layout of `d`: fixed while it needs no more than `precision` digits
+// before the point and at most three zeros after it, otherwise scientific.
+std::string SignificantLayout(const DecimalDigitsResult& d, int precision, char separator) {
+    if (d.digits.empty()) {
+        return "0";
+    }
+    if (d.exponent > precision || d.exponent < -3) {
+        return Scientific(d, separator, 0);
+    }
+    std::string text = d.negative ? "-" : "";
+    if (d.exponent <= 0) {
+        text += '0';
+        text += separator;
+        text.append(static_cast<std::size_t>(-d.exponent), '0');
+        return text + d.digits;
+    }
+    text += LeadingDigits(d.digits, d.exponent);
+    if (static_cast<int>(d.digits.size()) > d.exponent) {
+        text += separator;
+        text.append(d.digits, static_cast<std::size_t>(d.exponent));
+    }
+    return text;
+}
+
 }  // namespace
 
 Extended ParseNumber(std::string_view text, char separator) {
@@ -212,26 +236,16 @@ std::string FormatSignificant(Extended x, int precision, char separator) {
     if (x == 0 || !std::isfinite(x)) {
         return "0";
     }
-    const DecimalDigitsResult d = DecimalDigits(x, precision, -1);
-    if (d.digits.empty()) {
+    return SignificantLayout(DecimalDigits(x, precision, -1), precision, separator);
+}
+
+std::string FormatSignificantDigits(Extended x, int precision, char separator) {
+    if (x == 0 || !std::isfinite(x)) {
         return "0";
     }
-    if (d.exponent > precision || d.exponent < -3) {
-        return Scientific(d, separator, 0);
-    }
-    std::string text = d.negative ? "-" : "";
-    if (d.exponent <= 0) {
-        text += '0';
-        text += separator;
-        text.append(static_cast<std::size_t>(-d.exponent), '0');
-        return text + d.digits;
-    }
-    text += LeadingDigits(d.digits, d.exponent);
-    if (static_cast<int>(d.digits.size()) > d.exponent) {
-        text += separator;
-        text.append(d.digits, static_cast<std::size_t>(d.exponent));
-    }
-    return text;
+    DecimalDigitsResult d = DecimalDigits(x, precision, -1);
+    d.digits.resize(static_cast<std::size_t>(precision), '0');
+    return SignificantLayout(d, precision, separator);
 }
 
 std::string FormatFixed(Extended x, int precision, int decimals, char separator) {

@@ -27,6 +27,9 @@ DecimalDigitsResult DecimalDigits(Extended x, int precision, int maxFraction);
 std::string FormatGeneral(Extended x, char separator);
 // The general format at `precision` significant digits (FormatGeneral is precision 15).
 std::string FormatSignificant(Extended x, int precision, char separator);
+// The same layout with exactly `precision` significant digits, trailing zeros kept, as a figure
+// of known precision is written: "0,08380", "1,000", "7,540E-17".
+std::string FormatSignificantDigits(Extended x, int precision, char separator);
 std::string FormatFixed(Extended x, int precision, int decimals, char separator);
 
 // Hundredths, ties to even on the unrounded extended product, stored as a double.

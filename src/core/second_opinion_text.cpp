@@ -46,7 +46,7 @@ std::string Normality(const std::optional<ShapiroWilkResult>& result, char separ
 }  // namespace
 
 std::string ProbabilityText(double p, char separator) {
-    return FormatSignificant(p, 4, separator);
+    return FormatSignificantDigits(p, 4, separator);
 }
 
 std::string StatisticText(double w, char separator) {

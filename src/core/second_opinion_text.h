@@ -21,7 +21,7 @@ struct OpinionLine {
 std::vector<OpinionLine> SecondOpinionLines(const SecondOpinion& opinion, double groupedMean,
                                             double groupedDeviation, char separator);
 
-// A probability at 4 significant digits: "0,04995", "7,54E-17".
+// A probability at 4 significant digits, trailing zeros kept: "0,04995", "0,08380", "7,540E-17".
 std::string ProbabilityText(double p, char separator);
 // Shapiro–Wilk's W at 4 decimals.
 std::string StatisticText(double w, char separator);

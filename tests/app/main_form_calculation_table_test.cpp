@@ -65,7 +65,7 @@ TEST_F(CalculationTableTest, MadeOnFirstUseAndOpenedFromTheResultsMenu) {
     EXPECT_TRUE(Window()
                     ->findChild<QLabel*>(QStringLiteral("TableNotes"))
                     ->text()
-                    .startsWith(QStringLiteral("p = P(χ² ≥ X²) при f = 3: 0,0838.\n")));
+                    .startsWith(QStringLiteral("p = P(χ² ≥ X²) при f = 3: 0,08380.\n")));
     EXPECT_EQ(Row("OpinionTable", 8),
               (QStringList{"Критерій Шапіро–Вілка", "W = 0,9575; p = 0,2662"}));
     EXPECT_FALSE(Table("IntervalTable")->accessibleName().isEmpty());

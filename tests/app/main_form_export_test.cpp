@@ -172,7 +172,7 @@ TEST_F(MainFormExportTest, CopiedResultsOfOneToThirtyAreTheFieldsInTwoColumns) {
                              "X² порівняно з X²α\t<\n"
                              "Висновок\tОтже, гіпотеза про відповідність порівнюваних розподілів "
                              "приймається.\n"
-                             "p для X²\t0,0838\n"
+                             "p для X²\t0,08380\n"
                              "Шапіро–Вілк W\t0,9575\n"
                              "Шапіро–Вілк p\t0,2662\n"));
 

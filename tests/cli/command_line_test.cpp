@@ -92,7 +92,7 @@ TEST_F(CommandLineTest, ResultsOfEachFileInTheThreeFormats) {
     EXPECT_NE(text.out.find("  X\u0304, мм                 15,8333333333333\n"), std::string::npos);
     EXPECT_NE(text.out.find("  Висновок              " + verdict +
                             "\n"
-                            "  p для X²              0,0838\n"
+                            "  p для X²              0,08380\n"
                             "  Шапіро–Вілк W         0,9575\n"
                             "  Шапіро–Вілк p         0,2662\n"
                             "  № Нижня межа"),
@@ -114,7 +114,7 @@ TEST_F(CommandLineTest, ResultsOfEachFileInTheThreeFormats) {
     EXPECT_NE(tsv.out.find(good_ +
                            "\tcalculated\t\tКМ-21\t30\t1\t30\t29\t5,91\t6\t4,83\t5\t0\t30\t"
                            "15,8333333333333\t8,5\t72,25\t51\t0,05\t3\t6,65\t7,81\t<\t" +
-                           verdict + "\t0,0838\t0,9575\t0,2662\n"),
+                           verdict + "\t0,08380\t0,9575\t0,2662\n"),
               std::string::npos)
         << tsv.out;
     EXPECT_NE(tsv.out.find(short_ + "\trefused\t" + refusedCount + "\tКМ-21\t\t"),
@@ -242,7 +242,7 @@ TEST_F(CommandLineTest, ReportIsTwoReadableA4Pages) {
           "P(x) - теоретична", "0,167",
           // The second page: the interval table behind X², its p-value, the second opinion.
           "Таблиця розрахунку X²", "X² = 6,65",
-          "p = P(х² ≥ X²) при f = 3: 0,0838.",  // the report's font draws χ as х
+          "p = P(х² ≥ X²) при f = 3: 0,08380.",  // the report's font draws χ as х
           "Критерій Шапіро–Вілка", "W = 0,9575; p = 0,2662"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }

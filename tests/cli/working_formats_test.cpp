@@ -93,7 +93,7 @@ TEST(WorkingFormatsTest, TextAlignsTheIntervalTableUnderTheResults) {
               "3,823\n"
               "  Σ                             30                    0,9260             X² = "
               "6,65\n"
-              "  p = P(χ² ≥ X²) при f = 3: 0,0838.\n"
+              "  p = P(χ² ≥ X²) при f = 3: 0,08380.\n"
               "  Теоретична частота m′j менша за 5 в інтервалах 1, 2, 6: наближення χ² тут "
               "неточне.\n");
     EXPECT_EQ(WorkingAsText(CalculatedRecord(std::vector<double>(20, 10.0))), "");

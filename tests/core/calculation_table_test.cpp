@@ -39,7 +39,7 @@ TEST(CalculationTableTest, OneToThirtyShowsTheVeryNumbersOfTheCalculation) {
             Row{"Σ", "", "", "", "30", "", "", "", "0,9260", "", "X² = 6,65"}));
     // R: pchisq(6.6534227278217557, 3, lower.tail = FALSE) = 0.0838043…, from the unrounded X².
     EXPECT_THAT(table.notes,
-                ElementsAre("p = P(χ² ≥ X²) при f = 3: 0,0838.",
+                ElementsAre("p = P(χ² ≥ X²) при f = 3: 0,08380.",
                             "Теоретична частота m′j менша за 5 в інтервалах 1, 2, 6: наближення "
                             "χ² тут неточне."));
     // The rows hold the record's doubles, not recomputed ones.
@@ -53,7 +53,7 @@ TEST(CalculationTableTest, OneToThirtyShowsTheVeryNumbersOfTheCalculation) {
     EXPECT_NE(tsv.find("\n6\t25\t30\t27,5\t6\t0,2000\t1,37\t0,1561\t0,0918\t2,755\t3,823\n"),
               std::string::npos);
     EXPECT_TRUE(
-        tsv.ends_with("0,0838.\nТеоретична частота m′j менша за 5 в інтервалах 1, 2, 6: "
+        tsv.ends_with("0,08380.\nТеоретична частота m′j менша за 5 в інтервалах 1, 2, 6: "
                       "наближення χ² тут неточне.\n"));
 }
 

@@ -117,6 +117,24 @@ TEST(FormatSignificantTest, FewerDigitsSameLayout) {
     }
 }
 
+TEST(FormatSignificantDigitsTest, KeepsEveryDigitAskedFor) {
+    const FormatCase cases[] = {
+        {0.049953131223294901, "0,04995"},
+        {0.083800412, "0,08380"},
+        {0.99999999973403864, "1,000"},
+        {0.5, "0,5000"},
+        {7.5399557908480135e-17, "7,540E-17"},
+        {0.0001, "0,0001000"},
+        {12345.6, "1,235E4"},
+        {-2.7, "-2,700"},
+        {0, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatSignificantDigits(c.value, 4, ','), c.text);
+    }
+}
+
 struct FixedCase {
     long double value;
     int precision;
