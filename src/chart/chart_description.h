@@ -18,6 +18,9 @@ struct ChartReading {
     std::string bottomAxisTitle;
     std::string curveTitle;  // Series1's legend text
     std::vector<ChartPoint> curve;
+    // The x values at this many decimals, as a table beside the chart writes them; negative:
+    // in the general format, as the chart's own labels.
+    int xDecimals = -1;
 };
 
 // "<title>. Координати: <left> від <bottom>. <curve>: (x; y), (x; y)." with the numbers as the

@@ -26,6 +26,7 @@ constexpr int kTitlePixels = 15;
 constexpr int kAxisTitlePixels = 13;
 constexpr int kLabelPixels = 11;
 constexpr qreal kMarkerPixels = 7;
+constexpr int kQuantileDecimals = 2;
 // Room around the outermost points, as a share of each range.
 constexpr double kMarginShare = 0.05;
 
@@ -111,7 +112,9 @@ void QuantilePlot::Show(const SecondOpinion& opinion) {
         ShowRoundTicks(coordinate == Coordinate::X ? *bottomAxis_ : *leftAxis_,
                        WithMargin(covered.value_or(AxisRange{0, 1})), separator);
     }
-    const ChartReading reading{kTitle, kLeftTitle, kBottomTitle, kPointsTitle, curve};
+    // z to hundredths, as the interval table writes its u.
+    const ChartReading reading{kTitle, kLeftTitle, kBottomTitle, kPointsTitle, curve,
+                               kQuantileDecimals};
     setAccessibleDescription(QString::fromStdString(ChartDescription(reading, separator)));
 }
 

@@ -22,6 +22,12 @@ TEST(ChartDescription, ListsTheExperimentalPointsInTheUsersNumbers) {
     EXPECT_EQ(ChartDescription(reading, '.'),
               "Графіки. Координати: Частота mu,mu` від Розмір xі, мм. "
               "mu(x) - експериментальна: (21.5; 0), (22.5; 0.333), (1234.5; 1,500).");
+
+    reading.curve = {{-2.0419, 21.5}, {0.004, 24.85}};
+    reading.xDecimals = 2;
+    EXPECT_EQ(ChartDescription(reading, ','),
+              "Графіки. Координати: Частота mu,mu` від Розмір xі, мм. "
+              "mu(x) - експериментальна: (-2,04; 21,5), (0,00; 24,85).");
 }
 
 }  // namespace

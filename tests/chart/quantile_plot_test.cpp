@@ -56,7 +56,10 @@ TEST(QuantilePlotTest, PointsAndTheLineOfTheFittedNormalLawThenEmptyAgain) {
     EXPECT_GT(left->max(), std::max(30.0, line->at(1).y()));
     EXPECT_LT(bottom->min(), z);
     EXPECT_GT(bottom->max(), -z);
-    EXPECT_TRUE(plot.accessibleDescription().contains(QStringLiteral("(")));
+    // The scores as the table rounds them, not at full precision.
+    EXPECT_TRUE(plot.accessibleDescription().contains(
+        QStringLiteral("(%1; 1), ").arg(z, 0, 'f', 2).replace('.', ',')))
+        << plot.accessibleDescription().toStdString();
 
     plot.Show(SecondOpinion{});
     EXPECT_EQ(points->count(), 0);
