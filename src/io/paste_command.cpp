@@ -4,6 +4,7 @@
 #include "io/paste_command.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,48 @@ std::string PastTheLastRowMessage(int lineNumber) {
            WholeNumberText(kLargestSampleSize) + " рядків таблиці.\r\nТаблицю не змінено.";
 }
 
+std::string CellNotANumberMessage(int cellNumber) {
+    return "Комірка №" + WholeNumberText(cellNumber) +
+           " вставленого рядка\r\nне є числом.\r\nТаблицю не змінено.";
+}
+
+std::string CellPastTheLastRowMessage(int cellNumber) {
+    return "Комірка №" + WholeNumberText(cellNumber) + " вставленого рядка\r\nне вміщується в " +
+           WholeNumberText(kLargestSampleSize) + " рядків таблиці.\r\nТаблицю не змінено.";
+}
+
+std::string BlockMessage(std::size_t rows, std::size_t columns) {
+    return "Вставлений текст має кілька стовпців\r\n(рядків: " +
+           WholeNumberText(static_cast<std::int64_t>(rows)) +
+           ", стовпців: " + WholeNumberText(static_cast<std::int64_t>(columns)) +
+           ").\r\nВиділіть і скопіюйте лише стовпець значень.\r\nТаблицю не змінено.";
+}
+
 // Control characters (NUL among them) make binary data, never a value for the editor.
 bool IsPrintableLine(std::string_view text) {
     return std::none_of(text.begin(), text.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte < 0x20 || byte == 0x7f;
     });
+}
+
+// A spreadsheet's cells are separated by tabs; blank cells at a line's end are padding, no cells.
+std::vector<std::string_view> Cells(std::string_view line) {
+    std::vector<std::string_view> cells;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = line.find('\t', start);
+        cells.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    while (cells.size() > 1 &&
+           cells.back().find_first_not_of(' ') == std::string_view::npos) {
+        cells.pop_back();
+    }
+    return cells;
 }
 
 int SmallestSizeHolding(int rows) {
@@ -70,26 +107,58 @@ std::optional<std::string> PasteSampleText(AnalysisState& state, SampleWindow& w
     if (lines.size() == 1 && IsPrintableLine(lines.front())) {
         return lines.front();
     }
-    const char separator = DecimalSeparator();
-    std::vector<std::string> values;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int lineNumber = static_cast<int>(i) + 1;
-        if (i >= room) {
-            return refuse(PastTheLastRowMessage(lineNumber));
-        }
-        // A spreadsheet's rows come with their cells separated by tabs.
-        const std::string_view line = lines[i];
-        values.push_back(SampleValueText(line.substr(0, line.find('\t')), separator));
-        if (values.back().empty()) {
-            return refuse(NotANumberMessage(lineNumber));
+    std::vector<std::vector<std::string_view>> cells;
+    std::size_t columns = 0;
+    for (const std::string& line : lines) {
+        cells.push_back(Cells(line));
+        columns = std::max(columns, cells.back().size());
+    }
+    if (lines.size() > 1 && columns > 1) {
+        // Row numbers beside the values, or several samples: which column is meant is the
+        // user's to say.
+        return refuse(BlockMessage(SplitLines(text).size(), columns));
+    }
+    // A spreadsheet row copied across goes down the column as a copied column would.
+    const bool across = lines.size() == 1 && columns > 1;
+    std::vector<std::string_view> texts;
+    if (across) {
+        texts = cells.front();
+    } else {
+        for (const auto& line : cells) {
+            texts.push_back(line.front());
         }
     }
-    const int end = row + static_cast<int>(values.size());
-    if (end > window.SampleRowCount()) {
+    const char separator = DecimalSeparator();
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        if (i >= room) {
+            return refuse(across ? CellPastTheLastRowMessage(number)
+                                 : PastTheLastRowMessage(number));
+        }
+        values.push_back(SampleValueText(texts[i], separator));
+        if (values.back().empty()) {
+            return refuse(across ? CellNotANumberMessage(number) : NotANumberMessage(number));
+        }
+    }
+    const int count = static_cast<int>(values.size());
+    const int end = row + count;
+    if (row == 0 && count >= kSmallestSampleSize) {
+        // A whole sample from its first cell: the size becomes its own, and no earlier value
+        // stays inside it below the pasted ones.
+        const int size = SmallestSizeHolding(count);
+        if (size != window.SampleRowCount()) {
+            AdoptSampleSize(size, state, window);
+        }
+        values.resize(static_cast<std::size_t>(size));
+    } else if (end > window.SampleRowCount()) {
         AdoptSampleSize(SmallestSizeHolding(end), state, window);
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
-        window.SetSampleCellText(row + static_cast<int>(i), values[i]);
+        const int target = row + static_cast<int>(i);
+        if (window.SampleCellText(target) != values[i]) {
+            window.SetSampleCellText(target, values[i]);
+        }
     }
     return std::nullopt;
 }

@@ -15,10 +15,13 @@
 namespace kurvo {
 
 // `text` is the pasted text in UTF-8 and `row` the current value cell. Each line (CR LF, CR or
-// LF; a break at the end starts no line), or the first field of a tab-separated line, is one
-// value: the values fill rows `row`, `row` + 1, ..., written as Load writes them, and a size too
-// small for them grows to the smallest that holds them. A line that is no number or would go
-// past the largest size refuses the whole text with one message naming it, and nothing changes.
+// LF; a break at the end starts no line) is one value, and so is each cell of a single line
+// of tab-separated cells (a spreadsheet row): the values fill rows `row`, `row` + 1, ..., written
+// as Load writes them. From the first cell, 20 to 50 values make the size the smallest that
+// holds them and empty the cells below them within it; elsewhere a size too small for them
+// grows to the smallest that holds them. Several lines of several cells, a line that is no
+// number, or one that would go past the largest size refuses the whole text with one message
+// naming its shape or that line, and nothing changes.
 // One line of printable text is not a column: it is returned, without its line break, for the
 // cell editor to insert at its caret as any editor would.
 std::optional<std::string> PasteSampleText(AnalysisState& state, SampleWindow& window, int row,

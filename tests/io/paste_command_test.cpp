@@ -66,9 +66,11 @@ TEST_F(PasteCommandTest, ColumnFillsTheCellsFromTheCurrentOneDown) {
         {"1\n2\n3", {"1", "2", "3"}},
         {"1\r\n2.5\r\n-3,25\r\n", {"1", "2,5", "-3,25"}},
         {"1\r2\r3\r", {"1", "2", "3"}},
-        // Rows of a spreadsheet: the first cell of each.
-        {"12.50\tx\ty\n7\t8\n", {"12,5", "7"}},
-        {"4\t5", {"4"}},
+        // A spreadsheet row copied across goes down the column; padding cells are none.
+        {"4\t5", {"4", "5"}},
+        {"24,85\t24.9\t25\t\t \r\n", {"24,85", "24,9", "25"}},
+        {"12.50\t\n7\t\n", {"12,5", "7"}},
+        {"8\t", {"8"}},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -82,21 +84,70 @@ TEST_F(PasteCommandTest, ColumnFillsTheCellsFromTheCurrentOneDown) {
     }
 }
 
-TEST_F(PasteCommandTest, SizeGrowsToTheSmallestThatHoldsTheColumn) {
+TEST_F(PasteCommandTest, SizeFollowsTheColumn) {
     const struct {
+        int size;
         int row;
         int lines;
-        int size;
-    } cases[] = {{0, 20, 20}, {0, 21, 25}, {0, 50, 50}, {18, 3, 25}, {19, 31, 50}, {10, 2, 20}};
+        int newSize;
+    } cases[] = {
+        // Further down the size only grows.
+        {20, 0, 21, 25}, {20, 18, 3, 25}, {20, 19, 31, 50}, {20, 10, 2, 20}, {50, 1, 25, 50},
+        // From the first cell a whole sample sets it, also smaller; a part of one keeps it.
+        {20, 0, 20, 20}, {20, 0, 50, 50}, {50, 0, 25, 25}, {50, 0, 23, 25}, {50, 0, 19, 50},
+    };
     for (const auto& c : cases) {
         SetUp();
+        window.rowCount = c.size;
+        window.selectedItem = (c.size - 20) / 5;
+        state.SampleValues.resize(static_cast<std::size_t>(c.size));
         Paste(c.row, Column(c.lines));
-        EXPECT_EQ(window.rowCount, c.size) << c.row << " " << c.lines;
-        EXPECT_EQ(window.selectedItem, (c.size - 20) / 5);
-        EXPECT_EQ(state.SampleValues.size(), static_cast<std::size_t>(c.size));
-        EXPECT_EQ(window.numbers[static_cast<std::size_t>(c.size - 1)], std::to_string(c.size));
-        EXPECT_EQ(window.values[static_cast<std::size_t>(c.row + c.lines - 1)],
-                  std::to_string(c.lines) + ",5");
+        SCOPED_TRACE(std::to_string(c.size) + " " + std::to_string(c.row) + " " +
+                     std::to_string(c.lines));
+        EXPECT_EQ(window.rowCount, c.newSize);
+        EXPECT_EQ(window.selectedItem, (c.newSize - 20) / 5);
+        EXPECT_EQ(state.SampleValues.size(), static_cast<std::size_t>(c.newSize));
+        EXPECT_EQ(window.numbers[static_cast<std::size_t>(c.newSize - 1)],
+                  std::to_string(c.newSize));
+        const auto end = static_cast<std::size_t>(c.row + c.lines);
+        EXPECT_EQ(window.values[end - 1], std::to_string(c.lines) + ",5");
+        // Below a whole sample nothing earlier is left in it; past the size, rows keep theirs.
+        const bool whole = c.row == 0 && c.lines >= 20;
+        for (std::size_t r = end; r < window.values.size(); ++r) {
+            const bool emptied = whole && r < static_cast<std::size_t>(c.newSize);
+            EXPECT_EQ(window.values[r], emptied ? "" : std::to_string(r) + "t") << r;
+        }
+    }
+}
+
+TEST_F(PasteCommandTest, BlockOfSeveralColumnsIsRefusedNamingItsShape) {
+    std::string numbered;
+    for (int i = 1; i <= 60; ++i) {
+        numbered += std::to_string(i) + "\t24,85\r\n";
+    }
+    const struct {
+        std::string text;
+        const char* shape;
+    } cases[] = {
+        {"1\t24,85\r\n2\t24,9\r\n", "рядків: 2, стовпців: 2"},
+        {numbered, "рядків: 60, стовпців: 2"},
+        {"№\tрозмір\n1\t24,85\n2\t24,9\t\t7\n", "рядків: 3, стовпців: 4"},
+        // One ragged line is enough to make it a table.
+        {"24,85\n24,9\t25\n", "рядків: 2, стовпців: 2"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        const FakeSampleWindow before = window;
+        window.messages.clear();
+        window.focusedRows.clear();
+        EXPECT_EQ(Paste(0, c.text), std::nullopt);
+        EXPECT_EQ(window.messages,
+                  Lines{std::string("Вставлений текст має кілька стовпців\r\n(") + c.shape +
+                        ").\r\nВиділіть і скопіюйте лише стовпець значень.\r\n"
+                        "Таблицю не змінено."});
+        EXPECT_EQ(window.values, before.values);
+        EXPECT_EQ(window.rowCount, 20);
+        EXPECT_EQ(window.focusedRows, std::vector<int>{0});
     }
 }
 
@@ -127,6 +178,14 @@ TEST_F(PasteCommandTest, BadTextIsRefusedWholeNamingItsFirstBadLine) {
          "Рядок №2 вставленого тексту\r\nне є числом.\r\nТаблицю не змінено."},
         // A bad line before the last row is named, not the overflow.
         {0, badFirst, "Рядок №1 вставленого тексту\r\nне є числом.\r\nТаблицю не змінено."},
+        // A header line above a column.
+        {0, "розмір\n24,85\n", "Рядок №1 вставленого тексту\r\nне є числом.\r\nТаблицю не змінено."},
+        // A row's cells are named as cells.
+        {0, "1\tx\t3", "Комірка №2 вставленого рядка\r\nне є числом.\r\nТаблицю не змінено."},
+        {0, "1\t\t3", "Комірка №2 вставленого рядка\r\nне є числом.\r\nТаблицю не змінено."},
+        {45, "1\t2\t3\t4\t5\t6\r\n",
+         "Комірка №6 вставленого рядка\r\nне вміщується в 50 рядків таблиці.\r\nТаблицю не "
+         "змінено."},
         {0, std::string(kMaxSampleFileBytes + 1, '7'),
          "\r\n    Вставлений текст завеликий!\r\n    Таблицю не змінено."},
         {0, Column(10 * 1024 * 1024 / 5),
