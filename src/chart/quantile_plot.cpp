@@ -113,8 +113,8 @@ void QuantilePlot::Show(const SecondOpinion& opinion) {
                        WithMargin(covered.value_or(AxisRange{0, 1})), separator);
     }
     // z to hundredths, as the interval table writes its u.
-    const ChartReading reading{kTitle, kLeftTitle, kBottomTitle, kPointsTitle, curve,
-                               kQuantileDecimals};
+    const ChartReading reading{kTitle,       kLeftTitle, kBottomTitle,
+                               kPointsTitle, curve,      kQuantileDecimals};
     setAccessibleDescription(QString::fromStdString(ChartDescription(reading, separator)));
 }
 

@@ -70,8 +70,7 @@ std::vector<std::string_view> Cells(std::string_view line) {
         }
         start = end + 1;
     }
-    while (cells.size() > 1 &&
-           cells.back().find_first_not_of(' ') == std::string_view::npos) {
+    while (cells.size() > 1 && cells.back().find_first_not_of(' ') == std::string_view::npos) {
         cells.pop_back();
     }
     return cells;

@@ -92,9 +92,17 @@ TEST_F(PasteCommandTest, SizeFollowsTheColumn) {
         int newSize;
     } cases[] = {
         // Further down the size only grows.
-        {20, 0, 21, 25}, {20, 18, 3, 25}, {20, 19, 31, 50}, {20, 10, 2, 20}, {50, 1, 25, 50},
+        {20, 0, 21, 25},
+        {20, 18, 3, 25},
+        {20, 19, 31, 50},
+        {20, 10, 2, 20},
+        {50, 1, 25, 50},
         // From the first cell a whole sample sets it, also smaller; a part of one keeps it.
-        {20, 0, 20, 20}, {20, 0, 50, 50}, {50, 0, 25, 25}, {50, 0, 23, 25}, {50, 0, 19, 50},
+        {20, 0, 20, 20},
+        {20, 0, 50, 50},
+        {50, 0, 25, 25},
+        {50, 0, 23, 25},
+        {50, 0, 19, 50},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -179,7 +187,8 @@ TEST_F(PasteCommandTest, BadTextIsRefusedWholeNamingItsFirstBadLine) {
         // A bad line before the last row is named, not the overflow.
         {0, badFirst, "Рядок №1 вставленого тексту\r\nне є числом.\r\nТаблицю не змінено."},
         // A header line above a column.
-        {0, "розмір\n24,85\n", "Рядок №1 вставленого тексту\r\nне є числом.\r\nТаблицю не змінено."},
+        {0, "розмір\n24,85\n",
+         "Рядок №1 вставленого тексту\r\nне є числом.\r\nТаблицю не змінено."},
         // A row's cells are named as cells.
         {0, "1\tx\t3", "Комірка №2 вставленого рядка\r\nне є числом.\r\nТаблицю не змінено."},
         {0, "1\t\t3", "Комірка №2 вставленого рядка\r\nне є числом.\r\nТаблицю не змінено."},
