@@ -177,7 +177,10 @@ void MainForm::WatchInputs() {
     // Any real change of what a calculation reads: a cell's text (typed, pasted, loaded or
     // emptied), the row count, or the identification.
     QAbstractItemModel* grid = stringGrid1_->model();
-    const auto stale = [this] { calculation_.MarkStale(); };
+    const auto stale = [this] {
+        calculation_.MarkStale();
+        FollowStaleness();
+    };
     connect(grid, &QAbstractItemModel::dataChanged, this, stale);
     connect(grid, &QAbstractItemModel::rowsInserted, this, stale);
     connect(grid, &QAbstractItemModel::rowsRemoved, this, stale);
@@ -402,6 +405,13 @@ void MainForm::ShowCalculationTable() {
 void MainForm::FollowCalculation() {
     if (calculationTable_ != nullptr) {
         calculationTable_->Show(calculation_.Record());
+        FollowStaleness();
+    }
+}
+
+void MainForm::FollowStaleness() {
+    if (calculationTable_ != nullptr) {
+        calculationTable_->SetUnavailability(Text(calculation_.Unavailability()));
     }
 }
 

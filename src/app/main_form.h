@@ -100,6 +100,8 @@ class MainForm : public QMainWindow, public AnalysisWindow, public EntryWindow, 
     void ShowCalculationTable();
     // Shows the last calculation in the calculation table window, once it exists.
     void FollowCalculation();
+    // Tells the calculation table window whether its table still matches the sample.
+    void FollowStaleness();
     void CloseProgrammClick();
     void ComboBox1Select(int index);
     // The clipboard's text into the value column from the current cell down.

@@ -9,12 +9,12 @@
 #include <QRect>
 #include <QSize>
 
+#include "ui/window_frame.h"
+
 class QMainWindow;
 
 namespace kurvo {
 
-// Room the window manager's frame takes around a window: a title bar and thin borders.
-inline constexpr QSize kWindowFrameAllowance{16, 40};
 // The smallest text the window draws, in its own pixels, and the least height on the screen,
 // in device pixels, that text may shrink to.
 inline constexpr int kSmallestTextPixels = 11;

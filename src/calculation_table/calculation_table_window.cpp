@@ -3,13 +3,15 @@
 
 #include "calculation_table/calculation_table_window.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
+#include <QMenu>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -17,6 +19,8 @@
 #include "core/decimal_separator.h"
 #include "core/second_opinion_text.h"
 #include "ui/fonts.h"
+#include "ui/keyboard_tip.h"
+#include "ui/window_frame.h"
 
 namespace kurvo {
 namespace {
@@ -36,6 +40,10 @@ QLabel* Caption(const char* text, QWidget* parent) {
     font.setBold(true);
     label->setFont(font);
     return label;
+}
+
+QKeySequence CopyKey() {
+    return QKeySequence(QKeySequence::Copy);
 }
 
 QTableWidget* ReadOnlyTable(const QString& name, const QString& accessibleName, QWidget* parent) {
@@ -67,20 +75,47 @@ CalculationTableWindow::CalculationTableWindow(QWidget* mainWindow)
     setAccessibleName(windowTitle());
     setFont(TahomaPixels(kTextPixels));
     CreateControls();
+    CreateKeys();
     resize(kStartSize);
     Show(CalculationRecord{});
 }
 
 void CalculationTableWindow::CreateControls() {
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    // Above the scrolled part: seen however far the tables are scrolled.
+    staleNote_ = new QLabel(this);
+    staleNote_->setObjectName(QStringLiteral("StaleNote"));
+    staleNote_->setWordWrap(true);
+    staleNote_->setMargin(6);
+    staleNote_->setAutoFillBackground(true);
+    QPalette warning = staleNote_->palette();
+    warning.setColor(QPalette::Window, QColor(0xff, 0xf4, 0xc4));
+    warning.setColor(QPalette::WindowText, Qt::black);
+    staleNote_->setPalette(warning);
+    staleNote_->hide();
+    outer->addWidget(staleNote_);
+
+    // On a small screen the window is smaller than its content: the content scrolls, and keeps
+    // the plot at a readable size.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("TableScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    outer->addWidget(scroll);
+
+    auto* layout = new QVBoxLayout(content);
     emptyNote_ = new QLabel(
-        QStringLiteral("Таблиця заповнюється після кожного завершеного розрахунку."), this);
+        QStringLiteral("Таблиця заповнюється після кожного завершеного розрахунку."), content);
     emptyNote_->setObjectName(QStringLiteral("EmptyNote"));
     layout->addWidget(emptyNote_);
 
-    layout->addWidget(Caption("Розрахунок X² за інтервалами", this));
-    intervals_ =
-        ReadOnlyTable(QStringLiteral("IntervalTable"), QStringLiteral("Таблиця інтервалів"), this);
+    layout->addWidget(Caption("Розрахунок X² за інтервалами", content));
+    intervals_ = ReadOnlyTable(QStringLiteral("IntervalTable"),
+                               QStringLiteral("Таблиця інтервалів"), content);
     intervals_->setAccessibleDescription(
         QStringLiteral("Для кожного інтервалу: межі, середина, частоти, ймовірності і доданок X²; "
                        "останній рядок — суми"));
@@ -99,37 +134,72 @@ void CalculationTableWindow::CreateControls() {
     intervals_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     layout->addWidget(intervals_);
 
-    notes_ = new QLabel(this);
+    notes_ = new QLabel(content);
     notes_->setObjectName(QStringLiteral("TableNotes"));
     notes_->setWordWrap(true);
     notes_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(notes_);
 
-    opinionCaption_ = Caption("Друга думка: за вихідними значеннями, без інтервалів", this);
+    opinionCaption_ = Caption("Друга думка: за вихідними значеннями, без інтервалів", content);
     layout->addWidget(opinionCaption_);
     auto* opinionRow = new QHBoxLayout;
     opinionTable_ =
-        ReadOnlyTable(QStringLiteral("OpinionTable"), QStringLiteral("Друга думка"), this);
+        ReadOnlyTable(QStringLiteral("OpinionTable"), QStringLiteral("Друга думка"), content);
     opinionTable_->setColumnCount(2);
     opinionTable_->setHorizontalHeaderLabels(
         {QStringLiteral("Величина"), QStringLiteral("Значення")});
     opinionTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     opinionTable_->horizontalHeader()->setStretchLastSection(true);
     opinionRow->addWidget(opinionTable_, 1);
-    plot_ = new QuantilePlot(this, [](int pixels) { return TahomaPixels(pixels); });
+    plot_ = new QuantilePlot(content, [](int pixels) { return TahomaPixels(pixels); });
     plot_->setMinimumSize(kPlotSize);
     opinionRow->addWidget(plot_, 1);
     layout->addLayout(opinionRow, 1);
 
-    auto* copy = new QAction(QStringLiteral("Копіювати таблицю"), this);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WindowShortcut);
-    connect(copy, &QAction::triggered, this, &CalculationTableWindow::CopyToClipboard);
-    addAction(copy);
     for (QTableWidget* table : {intervals_, opinionTable_}) {
-        table->setContextMenuPolicy(Qt::ActionsContextMenu);
-        table->addAction(copy);
+        table->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(table, &QWidget::customContextMenuRequested, this,
+                [this, table](const QPoint& at) { ShowMenu(table->viewport()->mapToGlobal(at)); });
     }
+}
+
+void CalculationTableWindow::CreateKeys() {
+    // One shortcut decides for the whole window, before a table would copy its own cell.
+    auto* copy = new QShortcut(CopyKey(), this);
+    copy->setObjectName(QStringLiteral("CopyTableKey"));
+    connect(copy, &QShortcut::activated, this, [this] {
+        if (unavailability_.isEmpty()) {
+            CopyToClipboard();
+        } else if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == this) {
+            ShowKeyboardTip(*focus, unavailability_);
+        } else {
+            ShowKeyboardTip(*this, unavailability_);
+        }
+    });
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
+    }
+}
+
+void CalculationTableWindow::ShowMenu(const QPoint& globalPosition) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("CalculationTableMenu"));
+    menu->setAccessibleName(QStringLiteral("Меню таблиці розрахунку"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setToolTipsVisible(true);
+    QAction* copy = menu->addAction(QStringLiteral("&Копіювати таблицю"), this,
+                                    &CalculationTableWindow::CopyToClipboard);
+    copy->setObjectName(QStringLiteral("CopyTable"));
+    // Shown beside the text; the window's own shortcut runs it while the menu is closed.
+    copy->setShortcut(CopyKey());
+    copy->setEnabled(unavailability_.isEmpty());
+    copy->setToolTip(unavailability_);
+    menu->addSeparator();
+    QAction* close = menu->addAction(QStringLiteral("&Закрити"), this, &QWidget::close);
+    close->setObjectName(QStringLiteral("CloseTable"));
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    menu->popup(globalPosition);
 }
 
 void CalculationTableWindow::Show(const CalculationRecord& record) {
@@ -185,14 +255,18 @@ void CalculationTableWindow::CopyToClipboard() {
     QApplication::clipboard()->setText(CopyText());
 }
 
+void CalculationTableWindow::SetUnavailability(const QString& reason) {
+    unavailability_ = reason;
+    // A table that no longer matches the sample says so; an empty one has its own note.
+    staleNote_->setText(reason);
+    staleNote_->setVisible(!reason.isEmpty() && !table_.rows.empty());
+}
+
 void CalculationTableWindow::Present() {
     if (!placed_) {
         placed_ = true;
-        // Centred on the screen the first time; later it opens where the user left it.
-        const QRect screenArea = screen()->availableGeometry();
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screenArea.center());
-        move(frame.topLeft());
+        // Centred on the screen the first time, inside it; later it opens where the user left it.
+        PlaceOnScreen(*this, kStartSize);
     }
     show();
     raise();

@@ -25,19 +25,27 @@ class CalculationTableWindow : public QWidget {
 
     // Shows a completed calculation's table and second opinion; anything else empties both.
     void Show(const CalculationRecord& record);
-    // Shows the window and brings it to the front; the first time beside the main window.
+    // Why the table may not be copied now (the exports' reason), or empty when it may. A table
+    // shown with a reason no longer matches the sample and says so at the window's top.
+    void SetUnavailability(const QString& reason);
+    // Shows the window and brings it to the front; the first time centred on the screen, no
+    // larger than it. Escape and Ctrl+W close it.
     void Present();
     // The table, its notes and the second opinion as tab-separated lines.
     QString CopyText() const;
 
   private:
     void CreateControls();
+    void CreateKeys();
+    void ShowMenu(const QPoint& globalPosition);
     void FillIntervals();
     void FillOpinion(const CalculationRecord& record);
     void CopyToClipboard();
 
     CalculationTable table_;
     std::vector<std::array<std::string, 2>> opinion_;
+    QString unavailability_;
+    QLabel* staleNote_ = nullptr;
     QLabel* emptyNote_ = nullptr;
     QTableWidget* intervals_ = nullptr;
     QLabel* notes_ = nullptr;

@@ -54,4 +54,19 @@ void CentreOverOwner(QWidget& window, const QWidget& owner) {
     window.setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window.size()));
 }
 
+void PlaceOnScreen(QWidget& window, QSize wanted) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        window.resize(wanted);
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QSize room = (available.size() - kWindowFrameAllowance).expandedTo(QSize(1, 1));
+    window.resize(wanted.boundedTo(room).expandedTo(window.minimumSize()));
+    // A window's position is its frame's; the frame is taken at its allowance until mapped.
+    QRect frame(QPoint(0, 0), window.size() + kWindowFrameAllowance);
+    frame.moveCenter(available.center());
+    window.move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+}
+
 }  // namespace kurvo

@@ -7,7 +7,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTableWidget>
+#include <QToolTip>
 
 #include "calculation_table/calculation_table_window.h"
 #include "main_form_fixture.h"
@@ -106,6 +108,53 @@ TEST_F(CalculationTableTest, FollowsEachCalculationAndEmptiesWhenThereIsNone) {
     EXPECT_EQ(Table("IntervalTable")->rowCount(), 7);
     Click("Clear");
     EXPECT_EQ(Table("IntervalTable")->rowCount(), 0);
+}
+
+TEST_F(CalculationTableTest, LiesOnTheScreenAndClosesByKey) {
+    OpenWithKeys();
+    const QRect available = Window()->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(Window()->frameGeometry()))
+        << Window()->frameGeometry().width() << "x" << Window()->frameGeometry().height();
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        Window()->show();
+        ASSERT_TRUE(Activate(Window()));
+        QTest::keySequence(Window()->windowHandle(), key);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Window()->isVisible(); }))
+            << key.toString().toStdString();
+    }
+}
+
+TEST_F(CalculationTableTest, AChangedSampleIsSaidAtTheTopAndNothingStaleIsCopied) {
+    EnterSample(QStringLiteral("30"), Numbers(1, 30));
+    Click("Calculate");
+    OpenWithKeys();
+    auto* stale = Window()->findChild<QLabel*>(QStringLiteral("StaleNote"));
+    EXPECT_FALSE(stale->isVisibleTo(Window()));
+
+    ASSERT_TRUE(Activate(form_.get()));
+    TypeValues(3, {QStringLiteral("7")});
+    EXPECT_TRUE(stale->isVisibleTo(Window()));
+    const QString reason =
+        QStringLiteral("Дані змінено після розрахунку: виконайте «Розрахувати» ще раз.");
+    EXPECT_EQ(stale->text(), reason);
+    // The table of the last calculation stays in view under the note.
+    EXPECT_EQ(Table("IntervalTable")->rowCount(), 7);
+
+    ASSERT_TRUE(Activate(Window()));
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    QTest::keyClick(Window()->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), reason);
+    QToolTip::hideText();
+
+    ASSERT_TRUE(Activate(form_.get()));
+    Click("Calculate");
+    EXPECT_FALSE(stale->isVisibleTo(Window()));
+    ASSERT_TRUE(Activate(Window()));
+    QTest::keyClick(Window()->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("№\t")));
 }
 
 }  // namespace
