@@ -31,6 +31,7 @@ constexpr int kAxisTitlePixels = 15;
 constexpr int kLegendPixels = 13;
 constexpr int kLabelPixels = kChartSmallestTextPixels;
 const QColor kPanelColour(240, 240, 240);
+constexpr int kFocusFrameWidth = 2;
 const QColor kLegendColour(240, 240, 240);
 constexpr double kRightMarginPercent = 1;
 constexpr qreal kMarkGap = 4;
@@ -334,6 +335,30 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
         painter->drawText(box, Qt::AlignCenter, text);
     }
     painter->restore();
+}
+
+void ChartView::paintEvent(QPaintEvent* event) {
+    QChartView::paintEvent(event);
+    if (!hasFocus() || !focusFramed_) {
+        return;
+    }
+    // Drawn whatever the style: some draw focus only after a Tab, but a click also gives the
+    // chart the keys of its menu.
+    QPainter painter(viewport());
+    QPen pen(palette().color(QPalette::Highlight), kFocusFrameWidth, Qt::DotLine);
+    painter.setPen(pen);
+    const int inset = kFocusFrameWidth / 2 + 1;
+    painter.drawRect(viewport()->rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+}
+
+void ChartView::focusInEvent(QFocusEvent* event) {
+    QChartView::focusInEvent(event);
+    viewport()->update();
+}
+
+void ChartView::focusOutEvent(QFocusEvent* event) {
+    QChartView::focusOutEvent(event);
+    viewport()->update();
 }
 
 void ChartView::resizeEvent(QResizeEvent* event) {

@@ -47,9 +47,29 @@ class ChartView : public QChartView, public ChartOperations {
     // The labels of Series1's points, in x order, as they are drawn.
     QStringList MarkTexts() const;
 
+    // While one lives, the chart paints as a picture of itself: without the focus frame the
+    // screen shows.
+    class PictureScope {
+      public:
+        explicit PictureScope(ChartView& view) : view_(view), framed_(view.focusFramed_) {
+            view.focusFramed_ = false;
+        }
+        ~PictureScope() { view_.focusFramed_ = framed_; }
+        PictureScope(const PictureScope&) = delete;
+        PictureScope& operator=(const PictureScope&) = delete;
+
+      private:
+        ChartView& view_;
+        bool framed_;
+    };
+
   protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
     void resizeEvent(QResizeEvent* event) override;
+    // With the keyboard focus the chart shows a focus frame inside its edge.
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void SetUpChart();
@@ -68,6 +88,7 @@ class ChartView : public QChartView, public ChartOperations {
     void Describe();
 
     std::function<QFont(int pixels)> fonts_;
+    bool focusFramed_ = true;
     SeriesStore store_;
     std::array<QLineSeries*, kSeriesCount> lines_{};
     std::array<bool, kSeriesCount> active_{true, true, true, true, true};

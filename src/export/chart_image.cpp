@@ -11,16 +11,18 @@
 #include <QSvgGenerator>
 
 #include "chart/chart_view.h"
-#include "export/rendered_file.h"
 #include "export/faithful_svg.h"
+#include "export/rendered_file.h"
 
 namespace kurvo {
 
 QPixmap ChartPixmap(ChartView& chart) {
+    const ChartView::PictureScope picture(chart);
     return chart.grab();
 }
 
 void RenderChart(ChartView& chart, QPainter& painter, const QRectF& target) {
+    const ChartView::PictureScope picture(chart);
     chart.render(&painter, target, chart.viewport()->rect());
 }
 
@@ -58,7 +60,10 @@ void RenderChartForPaper(ChartView& chart, QPainter& painter, const QRectF& targ
     look->setBackgroundBrush(Qt::white);
     look->legend()->setBrush(Qt::white);
     ResizeNow(chart, print + (shown - chart.viewport()->size()));
-    chart.render(&painter, target, QRect(QPoint(0, 0), print));
+    {
+        const ChartView::PictureScope picture(chart);
+        chart.render(&painter, target, QRect(QPoint(0, 0), print));
+    }
     look->setBackgroundBrush(background);
     look->legend()->setBrush(legend);
     ResizeNow(chart, shown);

@@ -207,6 +207,10 @@ TEST_F(MainFormExportTest, RightClicksOpenTheChartAndResultsMenus) {
     EXPECT_EQ(copied.size(), chart->size() * chart->devicePixelRatio());
     // The chart's white plot area, not an empty picture.
     EXPECT_EQ(copied.pixelColor(copied.width() / 2, copied.height() / 2), QColor(Qt::white));
+    // The click gave the chart the focus; its focus frame is the screen's, not the picture's.
+    ASSERT_TRUE(chart->hasFocus());
+    chart->clearFocus();
+    EXPECT_EQ(copied, chart->grab().toImage().convertToFormat(copied.format()));
 
     // The Menu key, should the chart have the focus.
     chart->setFocus();

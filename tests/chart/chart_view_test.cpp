@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QTest>
 #include <limits>
 
 #include "chart/plot_results.h"
@@ -164,6 +166,25 @@ TEST_F(ChartViewTest, SwitchSurvivesAbsurdStates) {
             EXPECT_LT(Axis(Qt::Vertical)->min(), Axis(Qt::Vertical)->max());
         }
     }
+}
+
+TEST_F(ChartViewTest, ShowsAFocusFrameOnlyWithTheKeyboardFocus) {
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    // Something else of the window holds the focus first.
+    view.clearFocus();
+    QApplication::processEvents();
+    const QImage without = view.grab().toImage();
+    view.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return view.hasFocus(); }));
+    const QImage with = view.grab().toImage();
+    // Only the edge changes: the frame, not the chart.
+    const QRect inside = view.rect().adjusted(6, 6, -6, -6);
+    EXPECT_EQ(with.copy(inside), without.copy(inside));
+    EXPECT_NE(with, without);
+    view.clearFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(view.grab().toImage(), without);
 }
 
 }  // namespace
