@@ -5,6 +5,7 @@
 
 #include "chart/mark_text.h"
 #include "core/number_rules.h"
+#include "core/translated_text.h"
 
 namespace kurvo {
 namespace {
@@ -14,21 +15,22 @@ constexpr int kDescribedDigits = 15;
 }  // namespace
 
 std::string ChartDescription(const ChartReading& reading, char decimalSeparator) {
-    std::string text = reading.title + ". Координати: " + reading.leftAxisTitle + " від " +
-                       reading.bottomAxisTitle + ". " + reading.curveTitle + ": ";
-    if (reading.curve.empty()) {
-        return text + "точок немає.";
-    }
+    std::string points;
     for (std::size_t i = 0; i < reading.curve.size(); ++i) {
         const double x = reading.curve[i].x;
         // The y value reads as the point's mark on the chart.
-        text += (i == 0 ? "(" : ", (") +
-                (reading.xDecimals < 0
-                     ? FormatGeneral(x, decimalSeparator)
-                     : FormatFixed(x, kDescribedDigits, reading.xDecimals, decimalSeparator)) +
-                "; " + FormatMarkText(reading.curve[i].y, decimalSeparator) + ")";
+        points += (i == 0 ? "(" : ", (") +
+                  (reading.xDecimals < 0
+                       ? FormatGeneral(x, decimalSeparator)
+                       : FormatFixed(x, kDescribedDigits, reading.xDecimals, decimalSeparator)) +
+                  "; " + FormatMarkText(reading.curve[i].y, decimalSeparator) + ")";
     }
-    return text + ".";
+    if (reading.curve.empty()) {
+        points = Translated(KURVO_TEXT("ChartDescription", "точок немає"));
+    }
+    return Translated(KURVO_TEXT("ChartDescription", "%1. Координати: %2 від %3. %4: %5."),
+                      {reading.title, reading.leftAxisTitle, reading.bottomAxisTitle,
+                       reading.curveTitle, points});
 }
 
 }  // namespace kurvo

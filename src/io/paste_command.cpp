@@ -11,6 +11,7 @@
 #include "core/decimal_separator.h"
 #include "core/number_rules.h"
 #include "core/sample_sizes.h"
+#include "core/translated_text.h"
 #include "io/sample_file.h"
 #include "io/sample_size_adoption.h"
 #include "io/sample_value_text.h"
@@ -20,34 +21,45 @@ namespace kurvo {
 namespace {
 
 std::string TooLargeMessage() {
-    return "\r\n    Вставлений текст завеликий!\r\n    Таблицю не змінено.";
+    return Translated(KURVO_TEXT("PasteCommand",
+                                 "\r\n    Вставлений текст завеликий!\r\n    Таблицю не змінено."));
 }
 
 std::string NotANumberMessage(int lineNumber) {
-    return "Рядок №" + WholeNumberText(lineNumber) +
-           " вставленого тексту\r\nне є числом.\r\nТаблицю не змінено.";
+    return Translated(
+        KURVO_TEXT("PasteCommand",
+                   "Рядок №%1 вставленого тексту\r\nне є числом.\r\nТаблицю не змінено."),
+        {WholeNumberText(lineNumber)});
 }
 
 std::string PastTheLastRowMessage(int lineNumber) {
-    return "Рядок №" + WholeNumberText(lineNumber) + " вставленого тексту\r\nне вміщується в " +
-           WholeNumberText(kLargestSampleSize) + " рядків таблиці.\r\nТаблицю не змінено.";
+    return Translated(KURVO_TEXT("PasteCommand",
+                                 "Рядок №%1 вставленого тексту\r\nне вміщується в %2 "
+                                 "рядків таблиці.\r\nТаблицю не змінено."),
+                      {WholeNumberText(lineNumber), WholeNumberText(kLargestSampleSize)});
 }
 
 std::string CellNotANumberMessage(int cellNumber) {
-    return "Комірка №" + WholeNumberText(cellNumber) +
-           " вставленого рядка\r\nне є числом.\r\nТаблицю не змінено.";
+    return Translated(
+        KURVO_TEXT("PasteCommand",
+                   "Комірка №%1 вставленого рядка\r\nне є числом.\r\nТаблицю не змінено."),
+        {WholeNumberText(cellNumber)});
 }
 
 std::string CellPastTheLastRowMessage(int cellNumber) {
-    return "Комірка №" + WholeNumberText(cellNumber) + " вставленого рядка\r\nне вміщується в " +
-           WholeNumberText(kLargestSampleSize) + " рядків таблиці.\r\nТаблицю не змінено.";
+    return Translated(KURVO_TEXT("PasteCommand",
+                                 "Комірка №%1 вставленого рядка\r\nне вміщується в %2 "
+                                 "рядків таблиці.\r\nТаблицю не змінено."),
+                      {WholeNumberText(cellNumber), WholeNumberText(kLargestSampleSize)});
 }
 
 std::string BlockMessage(std::size_t rows, std::size_t columns) {
-    return "Вставлений текст має кілька стовпців\r\n(рядків: " +
-           WholeNumberText(static_cast<std::int64_t>(rows)) +
-           ", стовпців: " + WholeNumberText(static_cast<std::int64_t>(columns)) +
-           ").\r\nВиділіть і скопіюйте лише стовпець значень.\r\nТаблицю не змінено.";
+    return Translated(KURVO_TEXT("PasteCommand",
+                                 "Вставлений текст має кілька стовпців\r\n(рядків: %1, "
+                                 "стовпців: %2).\r\nВиділіть і скопіюйте лише стовпець "
+                                 "значень.\r\nТаблицю не змінено."),
+                      {WholeNumberText(static_cast<std::int64_t>(rows)),
+                       WholeNumberText(static_cast<std::int64_t>(columns))});
 }
 
 // Control characters (NUL among them) make binary data, never a value for the editor.
