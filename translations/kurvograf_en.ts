@@ -364,6 +364,32 @@ The table is unchanged.</translation>
 does not fit into the %2 rows of the table.<byte value="xd"/>
 The table is unchanged.</translation>
     </message>
+    <message>
+        <source>Комірка №%1 вставленого рядка<byte value="xd"/>
+не є числом.<byte value="xd"/>
+Таблицю не змінено.</source>
+        <translation>Cell %1 of the pasted row<byte value="xd"/>
+is not a number.<byte value="xd"/>
+The table is unchanged.</translation>
+    </message>
+    <message>
+        <source>Комірка №%1 вставленого рядка<byte value="xd"/>
+не вміщується в %2 рядків таблиці.<byte value="xd"/>
+Таблицю не змінено.</source>
+        <translation>Cell %1 of the pasted row<byte value="xd"/>
+does not fit into the %2 rows of the table.<byte value="xd"/>
+The table is unchanged.</translation>
+    </message>
+    <message>
+        <source>Вставлений текст має кілька стовпців<byte value="xd"/>
+(рядків: %1, стовпців: %2).<byte value="xd"/>
+Виділіть і скопіюйте лише стовпець значень.<byte value="xd"/>
+Таблицю не змінено.</source>
+        <translation>The pasted text has several columns<byte value="xd"/>
+(rows: %1, columns: %2).<byte value="xd"/>
+Select and copy only the column of values.<byte value="xd"/>
+The table is unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>QuantilePlot</name>

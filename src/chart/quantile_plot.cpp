@@ -114,9 +114,12 @@ void QuantilePlot::Show(const SecondOpinion& opinion) {
                        WithMargin(covered.value_or(AxisRange{0, 1})), separator);
     }
     // z to hundredths, as the interval table writes its u.
-    const ChartReading reading{Translated(kTitle),       Translated(kLeftTitle),
-                               Translated(kBottomTitle), Translated(kPointsTitle),
-                               curve,                    kQuantileDecimals};
+    const ChartReading reading{Translated(kTitle),
+                               Translated(kLeftTitle),
+                               Translated(kBottomTitle),
+                               Translated(kPointsTitle),
+                               curve,
+                               kQuantileDecimals};
     setAccessibleDescription(QString::fromStdString(ChartDescription(reading, separator)));
 }
 
