@@ -8,20 +8,18 @@ Commands are given with the mouse and the keyboard (xdotool); what the window sh
 through AT-SPI. Any difference from the expected texts or bytes fails the run.
 """
 
-import argparse
 import errno
 import os
 import shutil
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from kurvograf_driver import CHART_TITLE, Failure, main
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SAMPLE = os.path.join(HERE, "..", "..", "tools", "sample50.txt")
-DEADLINE_SECONDS = 150
 
 IDENTIFICATION = "Petrenko P. P., MT-21"
 
@@ -46,7 +44,6 @@ EXPECTED_FIELDS = {
 }
 EXPECTED_VERDICT = "α = 0,05, f = 4. X² = 0,58 < X²α = 9,49: гіпотеза приймається."
 
-CHART_TITLE = "Графіки розподілу випадкової величини за нормальним законом"
 CHART_EMPTY = (
     CHART_TITLE + ". Координати: Ймовірність Pu,Pu',P від Розмір xі, мм. "
     "Pu(x) - експериментальна: точок немає.")
@@ -87,208 +84,11 @@ HELP_FIRST_LINE = (
     "     Програма призначена для автоматизації розрахунку та побудови експериментального,")
 
 
-class Failure(Exception):
-    pass
+def field_texts(d):
+    return {name: d.text_of(d.must_find(d.main, "text", name)) for name in EXPECTED_FIELDS}
 
 
-class Driver:
-    def __init__(self, program, work):
-        self.program = program
-        self.work = work
-        self.start = time.monotonic()
-        self.process = None
-        self.app = None
-
-    # --- waiting --------------------------------------------------------------------------
-
-    def remaining(self):
-        return DEADLINE_SECONDS - (time.monotonic() - self.start)
-
-    def wait_for(self, what, probe, timeout=30):
-        """Polls probe() until it returns something true; fails after timeout or the deadline."""
-        limit = time.monotonic() + min(timeout, max(self.remaining(), 0))
-        last_error = None
-        while True:
-            try:
-                value = probe()
-                if value:
-                    return value
-            except Exception as error:  # the tree changes under us while windows come and go
-                last_error = error
-            if time.monotonic() > limit:
-                detail = f" ({last_error})" if last_error else ""
-                raise Failure(f"timed out waiting for {what}{detail}")
-            time.sleep(0.05)
-
-    def step(self, text):
-        print(f"[{time.monotonic() - self.start:6.1f} s] {text}", flush=True)
-
-    # --- finding things -------------------------------------------------------------------
-
-    def find(self, root, role, name=None, depth=12):
-        """The first showing descendant with the role (and name), breadth first."""
-        queue = [(root, 0)]
-        while queue:
-            node, level = queue.pop(0)
-            if node is None:
-                continue
-            if node.getRoleName() == role and (name is None or node.name == name):
-                if node.getState().contains(pyatspi.STATE_SHOWING):
-                    return node
-            if level < depth and node.getRoleName() != "table":
-                queue.extend((node.getChildAtIndex(i), level + 1) for i in range(node.childCount))
-        return None
-
-    def must_find(self, root, role, name=None):
-        return self.wait_for(f"{role} {name!r}", lambda: self.find(root, role, name))
-
-    def top_window(self, role, name):
-        """A showing top-level window of the program."""
-        def probe():
-            for i in range(self.app.childCount):
-                window = self.app.getChildAtIndex(i)
-                if (window is not None and window.getRoleName() == role and window.name == name
-                        and window.getState().contains(pyatspi.STATE_SHOWING)):
-                    return window
-            return None
-        return self.wait_for(f"the {role} {name!r}", probe)
-
-    def window_gone(self, window, what):
-        def gone():
-            try:
-                return not window.getState().contains(pyatspi.STATE_SHOWING)
-            except Exception:
-                return True
-        self.wait_for(f"{what} to close", gone)
-
-    @staticmethod
-    def text_of(accessible):
-        return accessible.queryText().getText(0, -1)
-
-    # --- acting as a user -----------------------------------------------------------------
-
-    def xdotool(self, *args):
-        subprocess.run(["xdotool", *args], check=True, timeout=30)
-
-    def click(self, accessible):
-        """A left click in the middle of the control, with the real mouse."""
-        box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        if box.width <= 0 or box.height <= 0:
-            raise Failure(f"{accessible.name!r} has no extent to click")
-        self.xdotool("mousemove", "--sync", str(box.x + box.width // 2),
-                     str(box.y + box.height // 2), "click", "1")
-
-    def menu(self, caption):
-        self.click(self.must_find(self.main, "menu item", caption))
-
-    # --- the program ----------------------------------------------------------------------
-
-    def launch(self):
-        env = dict(os.environ, LANG="uk_UA.UTF-8", LANGUAGE="uk")
-        for name in ("LC_ALL", "LC_NUMERIC", "AT_SPI_BUS_ADDRESS"):
-            env.pop(name, None)
-        self.process = subprocess.Popen([self.program], env=env, cwd=self.work)
-
-        def application():
-            desktop = pyatspi.Registry.getDesktop(0)
-            for i in range(desktop.childCount):
-                child = desktop.getChildAtIndex(i)
-                if child is not None and child.name == "Kurvograf":
-                    return child
-            return None
-        self.app = self.wait_for("the program on the accessibility bus", application)
-        self.main = self.top_window("frame", "Kurvograf")
-        self.identification = self.must_find(self.main, "text", "Ідентифікаційні дані")
-
-    def focus_identification(self):
-        """Where the program puts the focus at start; a click there if the desktop lost it."""
-        def focused():
-            return self.identification.getState().contains(pyatspi.STATE_FOCUSED)
-        try:
-            self.wait_for("the focus in the identification field", focused, timeout=10)
-        except Failure:
-            self.step("no focus at start: clicking into the identification field")
-            self.click(self.identification)
-            self.wait_for("the focus in the identification field", focused)
-
-    def stop(self):
-        if self.process is not None and self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-
-    def field_texts(self):
-        return {name: self.text_of(self.must_find(self.main, "text", name))
-                for name in EXPECTED_FIELDS}
-
-    def test_panel(self):
-        return self.must_find(self.main, "panel", "Панель перевірки гіпотези")
-
-    def chart(self):
-        return self.must_find(self.main, "chart", CHART_TITLE)
-
-    def choose_file(self, title, path):
-        """Types the name into the file dialog's name field and presses its default button."""
-        dialog = self.top_window("dialog", title)
-        name_field = self.wait_for("the file-name field", lambda: self.file_name_field(dialog))
-        name_field.queryEditableText().setTextContents(path)
-        self.wait_for("the typed file name", lambda: self.text_of(name_field) == path)
-        self.default_button(dialog).queryAction().doAction(0)
-        self.window_gone(dialog, title)
-
-    def file_name_field(self, dialog):
-        fields = []
-        self.collect(dialog, "text", fields)
-        editable = [f for f in fields
-                    if f.getState().contains(pyatspi.STATE_EDITABLE)
-                    and f.getState().contains(pyatspi.STATE_SHOWING)]
-        focused = [f for f in editable if f.getState().contains(pyatspi.STATE_FOCUSED)]
-        return (focused or editable or [None])[0]
-
-    def default_button(self, dialog):
-        buttons = []
-        self.collect(dialog, "push button", buttons)
-        for button in buttons:
-            if button.getState().contains(pyatspi.STATE_IS_DEFAULT):
-                return button
-        raise Failure(f"the dialog {dialog.name!r} has no default button")
-
-    def collect(self, node, role, found, depth=0):
-        if node is None or depth > 14:
-            return
-        if node.getRoleName() == role:
-            found.append(node)
-        if node.getRoleName() in ("table", "tree table", "list"):
-            return
-        for i in range(node.childCount):
-            self.collect(node.getChildAtIndex(i), role, found, depth + 1)
-
-    def focused_menu_items(self, keys):
-        """Names of the menu items a screen reader is told got the focus while `keys` are
-        pressed, as "role:name"."""
-        announced = []
-
-        def heard(event):
-            if event.detail1 == 1:
-                announced.append(f"{event.source.getRoleName()}:{event.source.name}")
-
-        pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused")
-        try:
-            for key in keys:
-                self.xdotool("key", key)
-                end = time.monotonic() + 0.5
-                while time.monotonic() < end:
-                    GLib.MainContext.default().iteration(False)
-                    time.sleep(0.01)
-        finally:
-            pyatspi.Registry.deregisterEventListener(heard, "object:state-changed:focused")
-        return announced
-
-    def expect(self, what, actual, expected):
-        if actual != expected:
-            raise Failure(f"{what}: expected {expected!r}, got {actual!r}")
-
-
-def run(driver):
+def run(driver, args):
     d = driver
     work = d.work
     sample = os.path.join(work, "sample50.txt")
@@ -328,7 +128,7 @@ def run(driver):
     d.menu("Розрахувати")
     panel = d.test_panel()
     d.wait_for("the verdict", lambda: panel.description != "")
-    d.expect("fields", d.field_texts(), EXPECTED_FIELDS)
+    d.expect("fields", field_texts(d), EXPECTED_FIELDS)
     d.expect("the test panel", panel.description, EXPECTED_VERDICT)
     chart = d.chart()
     d.expect("the chart", chart.description, CHART_PROBABILITIES)
@@ -337,7 +137,7 @@ def run(driver):
     d.click(d.must_find(d.main, "radio button", "mu-xi"))
     d.wait_for("the chart in frequencies", lambda: "Частота" in chart.description)
     d.expect("the chart", chart.description, CHART_FREQUENCIES)
-    d.expect("fields after the switch", d.field_texts(), EXPECTED_FIELDS)
+    d.expect("fields after the switch", field_texts(d), EXPECTED_FIELDS)
 
     d.step("the export shortcuts from the identification field")
     for key, title in (("ctrl+g", "Зберегти графік:"), ("ctrl+r", "Зберегти звіт:")):
@@ -377,7 +177,7 @@ def run(driver):
     d.step("clear")
     d.menu("Очистити")
     d.wait_for("the empty verdict", lambda: panel.description == "")
-    d.expect("fields after Clear", d.field_texts(), {name: "" for name in EXPECTED_FIELDS})
+    d.expect("fields after Clear", field_texts(d), {name: "" for name in EXPECTED_FIELDS})
     d.expect("identification after Clear", d.text_of(d.identification), "")
     d.expect("first value after Clear", grid.queryTable().getAccessibleAt(0, 1).name, "")
     d.expect("the chart after Clear", chart.description, CHART_CLEARED)
@@ -434,25 +234,5 @@ def run(driver):
     d.step("passed")
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--artifacts", default=".", help="where a failure's screenshot goes")
-    args = parser.parse_args()
-    driver = Driver(args.program, args.work)
-    try:
-        run(driver)
-    except Failure as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        shot = os.path.join(args.artifacts, "e2e-failure.png")
-        subprocess.run(["import", "-window", "root", shot], check=False, timeout=30)
-        print(f"screenshot: {shot}", file=sys.stderr)
-        return 1
-    finally:
-        driver.stop()
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(run))

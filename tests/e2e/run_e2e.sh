@@ -4,7 +4,8 @@
 # Runs the end-to-end driver against the real program on a private X server with a window
 # manager, a private D-Bus session and an accessibility bus; every process started here is ended
 # by its id. A failure's screenshot is left in the current directory.
-# Usage: run_e2e.sh <program> <driver.py> [driver arguments...]
+# Usage: run_e2e.sh <program> <driver.py> [driver arguments...]; KURVO_E2E_SCREEN sets the
+# screen's size (1280x1024 unless given).
 set -euo pipefail
 program=$(realpath "$1")
 driver=$(realpath "$2")
@@ -52,7 +53,7 @@ export QT_QPA_PLATFORM=xcb
 
 # The server picks a free display and writes its number once it accepts clients.
 exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$displayfd" -screen 0 "${KURVO_E2E_SCREEN:-1280x1024}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 read -r -t 30 -u "$displayfd" number
 exec {displayfd}>&-
