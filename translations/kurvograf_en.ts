@@ -606,6 +606,21 @@ The table is unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>kurvo::CalculationTableWindow</name>
+    <message>
+        <source>Меню таблиці розрахунку</source>
+        <translation>Calculation table menu</translation>
+    </message>
+    <message>
+        <source>&amp;Копіювати таблицю</source>
+        <translation>&amp;Copy the table</translation>
+    </message>
+    <message>
+        <source>&amp;Закрити</source>
+        <translation>C&amp;lose</translation>
+    </message>
+</context>
+<context>
     <name>kurvo::MainForm</name>
     <message>
         <source>Таблиця щільності нормального розподілу</source>

@@ -185,10 +185,10 @@ void CalculationTableWindow::CreateKeys() {
 void CalculationTableWindow::ShowMenu(const QPoint& globalPosition) {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("CalculationTableMenu"));
-    menu->setAccessibleName(QStringLiteral("Меню таблиці розрахунку"));
+    menu->setAccessibleName(tr("Меню таблиці розрахунку"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setToolTipsVisible(true);
-    QAction* copy = menu->addAction(QStringLiteral("&Копіювати таблицю"), this,
+    QAction* copy = menu->addAction(tr("&Копіювати таблицю"), this,
                                     &CalculationTableWindow::CopyToClipboard);
     copy->setObjectName(QStringLiteral("CopyTable"));
     // Shown beside the text; the window's own shortcut runs it while the menu is closed.
@@ -196,7 +196,7 @@ void CalculationTableWindow::ShowMenu(const QPoint& globalPosition) {
     copy->setEnabled(unavailability_.isEmpty());
     copy->setToolTip(unavailability_);
     menu->addSeparator();
-    QAction* close = menu->addAction(QStringLiteral("&Закрити"), this, &QWidget::close);
+    QAction* close = menu->addAction(tr("&Закрити"), this, &QWidget::close);
     close->setObjectName(QStringLiteral("CloseTable"));
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     menu->popup(globalPosition);
