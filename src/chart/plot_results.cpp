@@ -127,9 +127,9 @@ void PlotResults(const AnalysisState& state, ChartOperations& chart) {
     }
 }
 
-void RadioGroup1Click(AnalysisState& state, ChartOperations& chart, int selectedItem) {
+void RadioGroup1Click(AnalysisState& state, ChartOperations& chart, CoordinateModes selectedMode) {
     ClearAllSeries(chart);
-    state.CoordinateMode = selectedItem;
+    state.CoordinateMode = selectedMode;
     const bool probability = InProbabilityCoordinates(state);
     chart.SetLeftAxisTitle(probability ? kProbabilityLeftAxisTitle : kFrequencyLeftAxisTitle);
     chart.SetTitle(kSeries1, probability ? kProbabilitySeries1Title : kFrequencySeries1Title);

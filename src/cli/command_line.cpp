@@ -24,7 +24,7 @@
 #include "cli/usage_problem.h"
 #include "core/decimal_separator.h"
 #include "core/visible_text.h"
-#include "ui/locale_decimal_separator.h"
+#include "platform/locale_decimal_separator.h"
 
 namespace kurvo {
 namespace {
