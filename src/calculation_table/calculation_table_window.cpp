@@ -86,7 +86,7 @@ void CalculationTableWindow::CreateControls() {
                        "останній рядок — суми"));
     intervals_->setColumnCount(static_cast<int>(kIntervalTableColumns));
     QStringList headers;
-    for (const std::string& header : kIntervalTableHeader) {
+    for (const std::string& header : IntervalTableHeader()) {
         headers.append(Text(header));
     }
     intervals_->setHorizontalHeaderLabels(headers);

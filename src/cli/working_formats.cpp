@@ -85,7 +85,7 @@ std::string WorkingAsText(const CalculationRecord& record) {
     if (table.rows.empty()) {
         return "";
     }
-    std::vector<IntervalTableRow> lines = {kIntervalTableHeader};
+    std::vector<IntervalTableRow> lines = {IntervalTableHeader()};
     lines.insert(lines.end(), table.rows.begin(), table.rows.end());
     std::array<std::size_t, kIntervalTableColumns> widths{};
     for (const IntervalTableRow& line : lines) {

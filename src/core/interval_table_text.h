@@ -17,7 +17,7 @@ inline constexpr std::size_t kIntervalTableColumns = 11;
 using IntervalTableRow = std::array<std::string, kIntervalTableColumns>;
 
 // №, bounds, midpoint, m, Pu, u, φ(u), P, m′ and the term (m − m′)²/m′.
-extern const IntervalTableRow kIntervalTableHeader;
+IntervalTableRow IntervalTableHeader();
 
 struct IntervalTableText {
     // One row per interval, then the totals: Σm = n, ΣP and X².

@@ -72,7 +72,7 @@ class WorkingPage {
             widths[c] = width_ * kColumnShares[c] / total;
         }
         painter_.setFont(fonts_(9, true));
-        Row(kIntervalTableHeader, widths, kHeaderHeight, Qt::AlignCenter | Qt::TextWordWrap);
+        Row(IntervalTableHeader(), widths, kHeaderHeight, Qt::AlignCenter | Qt::TextWordWrap);
         painter_.setFont(fonts_(9, false));
         for (const IntervalTableRow& row : table.rows) {
             Row(row, widths, kRowHeight, Qt::AlignRight | Qt::AlignVCenter);

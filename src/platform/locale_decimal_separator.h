@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// platform/: what the program asks of the system it runs on, with Qt Core only (no widgets).
+// The decimal separator the user's regional settings give, for the grid and the command line.
 
 namespace kurvo {
 
