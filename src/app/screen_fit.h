@@ -9,7 +9,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "ui/window_frame.h"
+#include "ui/windows/window_frame.h"
 
 class QMainWindow;
 
