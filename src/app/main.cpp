@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "app/accessible_roles.h"
 #include "app/main_form.h"
 #include "app/screen_fit.h"
 #include "cli/argument_bytes.h"
@@ -47,6 +48,9 @@ void ShrinkQtScale(double shrink) {
 
 WindowRun RunWindow(int& argc, char** argv, bool mayShrink) {
     QApplication app(argc, argv);
+    // Before anything asks for the application's accessible interface: the roles and menus are
+    // then the same in the run started again at a smaller scale.
+    kurvo::InstallAccessibleRoles();
     const kurvo::InterfaceLanguage language;
     const std::optional<QString> sampleFile =
         kurvo::WindowSampleFile(kurvo::ArgumentTexts(argc, argv));

@@ -19,6 +19,7 @@
 #include "core/decimal_separator.h"
 #include "core/second_opinion_text.h"
 #include "look/fonts.h"
+#include "ui/menus/edit_menu.h"
 #include "ui/windows/keyboard_tip.h"
 #include "ui/windows/window_frame.h"
 
@@ -138,6 +139,7 @@ void CalculationTableWindow::CreateControls() {
     notes_->setObjectName(QStringLiteral("TableNotes"));
     notes_->setWordWrap(true);
     notes_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    AttachReadOnlyTextMenu(*notes_);
     layout->addWidget(notes_);
 
     opinionCaption_ = Caption("Друга думка: за вихідними значеннями, без інтервалів", content);
@@ -188,8 +190,8 @@ void CalculationTableWindow::ShowMenu(const QPoint& globalPosition) {
     menu->setAccessibleName(tr("Меню таблиці розрахунку"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setToolTipsVisible(true);
-    QAction* copy = menu->addAction(tr("&Копіювати таблицю"), this,
-                                    &CalculationTableWindow::CopyToClipboard);
+    QAction* copy =
+        menu->addAction(tr("&Копіювати таблицю"), this, &CalculationTableWindow::CopyToClipboard);
     copy->setObjectName(QStringLiteral("CopyTable"));
     // Shown beside the text; the window's own shortcut runs it while the menu is closed.
     copy->setShortcut(CopyKey());

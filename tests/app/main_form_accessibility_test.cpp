@@ -4,6 +4,7 @@
 // What a screen reader learns from the assembled windows.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -97,6 +98,46 @@ TEST_F(MainFormAccessibilityTest, TestPanelAndChartTellWhatTheyShow) {
     Click("Clear");
     EXPECT_EQ(Accessible(panel)->text(QAccessible::Description), "");
     EXPECT_EQ(chart->text(QAccessible::Description), frequencies + "точок немає.");
+}
+
+TEST_F(MainFormAccessibilityTest, ContextMenusAreTheApplicationsChildrenWithTheirItems) {
+    QAccessibleInterface* application = Accessible(qApp);
+    const auto menuChild = [application]() -> QAccessibleInterface* {
+        for (int i = 0; i < application->childCount(); ++i) {
+            QAccessibleInterface* child = application->child(i);
+            if (child != nullptr && child->role() == QAccessible::PopupMenu) {
+                return child;
+            }
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(menuChild(), nullptr);
+
+    QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {},
+                      Chart()->mapTo(form_.get(), Chart()->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuChild() != nullptr; }));
+    QAccessibleInterface* menu = menuChild();
+    // Found from the application down, and the application from the menu up.
+    EXPECT_EQ(application->indexOfChild(menu), application->childCount() - 1);
+    EXPECT_EQ(menu->parent()->object(), qApp);
+    ASSERT_EQ(menu->childCount(), 2);
+    QAccessibleInterface* copy = menu->child(0);
+    EXPECT_EQ(copy->role(), QAccessible::MenuItem);
+    EXPECT_EQ(copy->text(QAccessible::Name), "Копіювати графік");
+    // Greyed before a calculation, with its shortcut for a screen reader to tell.
+    EXPECT_TRUE(copy->state().disabled);
+    // What the bus gives as the item's key binding.
+    EXPECT_EQ(copy->text(QAccessible::Accelerator), "Ctrl+Shift+G");
+    QApplication::activePopupWidget()->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menuChild() == nullptr; }));
+}
+
+TEST_F(MainFormAccessibilityTest, TheCalculationTableIsAWindowNamedByItsTitle) {
+    QTest::keyClick(form_->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+    QWidget* table = Control(QStringLiteral("CalculationTableWindow"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
+    EXPECT_EQ(Accessible(table)->role(), QAccessible::Window);
+    EXPECT_EQ(Accessible(table)->text(QAccessible::Name), "Таблиця розрахунку");
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(CalculationTableTest, MadeOnFirstUseAndOpenedFromTheResultsMenu) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     QAction* open = menu->actions().last();
-    EXPECT_EQ(open->text(), QStringLiteral("Таблиця розрахунку"));
+    EXPECT_EQ(open->text(), QStringLiteral("&Таблиця розрахунку"));
     EXPECT_EQ(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
     EXPECT_TRUE(open->isEnabled());
     open->trigger();

@@ -102,6 +102,52 @@ TEST_F(MainFormEntryTest, ColumnPastedFromRowOneOfATwentyRowGridGrowsItToFifty) 
     EXPECT_EQ(Grid()->ValueText(0), "1,257");
 }
 
+TEST_F(MainFormEntryTest, ASpreadsheetTableIsRefusedWholeAndItsRowOrColumnPasted) {
+    TypeIdentification(QStringLiteral("Ivanenko, KM-21"));
+    ClickValueCell(0);
+    Type(QStringLiteral("7"));
+    const QStringList before = Entry();
+    // "№ | розмір" as a spreadsheet copies it: tabs between the cells, CR LF after each row.
+    QString table;
+    for (int i = 1; i <= 30; ++i) {
+        table += QStringLiteral("%1\t24,%2\r\n").arg(i).arg(50 + i);
+    }
+    Paste(table);
+    ASSERT_EQ(modals_.records.size(), 1u);
+    EXPECT_EQ(modals_.records[0].text,
+              QStringLiteral("Вставлений текст має кілька стовпців\n(рядків: 30, стовпців: 2).\n"
+                             "Виділіть і скопіюйте лише стовпець значень.\nТаблицю не змінено."));
+    EXPECT_EQ(Entry(), before);
+    EXPECT_FALSE(form_->findChild<QAction*>("UndoSampleChange")->isEnabled());
+
+    // A row copied across goes down the column.
+    modals_.records.clear();
+    ClickValueCell(2);
+    Paste(QStringLiteral("24,85\t24.9\t25\r\n"));
+    EXPECT_TRUE(modals_.records.empty());
+    EXPECT_EQ(ValueTexts().mid(0, 6), (QStringList{"7", "", "24,85", "24,9", "25", ""}));
+    EXPECT_EQ(Grid()->RowCount(), 50);
+}
+
+TEST_F(MainFormEntryTest, AWholeSamplePastedFromCellOneSetsTheSizeUndoably) {
+    TypeValues(0, Numbers(1, 50));
+    ClickValueCell(0);
+    QString column;
+    for (int i = 1; i <= 25; ++i) {
+        column += QStringLiteral("2%1,5\n").arg(i % 10);
+    }
+    Paste(column);
+    EXPECT_TRUE(modals_.records.empty());
+    EXPECT_EQ(Grid()->RowCount(), 25);
+    EXPECT_EQ(Selector()->currentText(), "25");
+    EXPECT_EQ(form_->State().SampleValues.size(), 25u);
+    EXPECT_EQ(Grid()->ValueText(24), "25,5");
+    // Undone, the size and every value come back.
+    Send(QKeySequence::Undo);
+    EXPECT_EQ(Grid()->RowCount(), 50);
+    EXPECT_EQ(ValueTexts(), Numbers(1, 50));
+}
+
 TEST_F(MainFormEntryTest, RefusedPasteChangesNothingAndNamesTheLine) {
     TypeIdentification(QStringLiteral("Ivanenko, KM-21"));
     ChooseSize(QStringLiteral("20"));
@@ -288,6 +334,39 @@ TEST_F(MainFormEntryTest, FilesOfEitherSeparatorLoadAndDroppedFilesLoadToo) {
     EXPECT_EQ(Entry(), before);
 }
 
+TEST_F(MainFormEntryTest, TheUkrainianPointKeyTypesTheSeparatorAndARefusedKeySaysWhy) {
+    // Each character as its key under the Ukrainian layout sends it, Cyrillic ones included.
+    const auto typeKeys = [](const QString& text) {
+        for (const QChar character : text) {
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(),
+                                Qt::Key(character.toUpper().unicode()), QString(character),
+                                Qt::NoModifier);
+        }
+    };
+    ClickValueCell(0);
+    // The keys of "." and "," type "ю" and "б" under the Ukrainian layout.
+    typeKeys(QStringLiteral("24ю86"));
+    EXPECT_EQ(Grid()->ValueText(0), "24,86");
+    ClickValueCell(1);
+    typeKeys(QStringLiteral("-3Б5"));
+    EXPECT_EQ(Grid()->ValueText(1), "-3,5");
+    EXPECT_FALSE(QToolTip::isVisible());
+
+    for (const QString& refused : {QStringLiteral("к"), QStringLiteral("ю"), QStringLiteral(" ")}) {
+        typeKeys(refused);
+        EXPECT_EQ(Grid()->ValueText(1), "-3,5");
+        ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }))
+            << refused.toStdString();
+        EXPECT_TRUE(QToolTip::text().contains("кома в дробі (24,86)"));
+        QToolTip::hideText();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    }
+    // Keys that type no character of their own pass in silence.
+    Press(Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
 TEST_F(MainFormEntryTest, GridToolTipNamesTheSeparator) {
     const QPoint cell = Grid()->visualRect(Grid()->model()->index(3, 1)).center();
     for (const bool point : {false, true}) {
@@ -295,7 +374,8 @@ TEST_F(MainFormEntryTest, GridToolTipNamesTheSeparator) {
         QHelpEvent help(QEvent::ToolTip, cell, Grid()->viewport()->mapToGlobal(cell));
         QApplication::sendEvent(Grid()->viewport(), &help);
         ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
-        EXPECT_TRUE(QToolTip::text().contains(point ? "через крапку: 24.86" : "через кому: 24,86"))
+        EXPECT_TRUE(
+            QToolTip::text().contains(point ? "крапка в дробі (24.86)" : "кома в дробі (24,86)"))
             << QToolTip::text().toStdString();
         QToolTip::hideText();
     }

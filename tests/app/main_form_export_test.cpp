@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QSvgRenderer>
+#include <QToolTip>
 #include <functional>
 #include <map>
 
@@ -40,6 +41,11 @@ class MainFormExportTest : public MainFormTest {
         return actions;
     }
 
+    // An item's caption as a screen reader reads it, without its access key's mark.
+    static QString Caption(const QAction& action) {
+        return QString(action.text()).remove(QLatin1Char('&'));
+    }
+
     // Right-clicks `widget` at `at` as the user's mouse would; returns the texts of the menu that
     // pops up (enabled ones marked with +), leaving it open.
     QStringList RightClick(QWidget* widget, QPoint at) {
@@ -50,7 +56,7 @@ class MainFormExportTest : public MainFormTest {
         QStringList texts;
         if (menu != nullptr) {
             for (const QAction* action : ExportActionsOf(*menu)) {
-                texts.append((action->isEnabled() ? "+" : "-") + action->text());
+                texts.append((action->isEnabled() ? "+" : "-") + Caption(*action));
             }
         }
         return texts;
@@ -60,7 +66,7 @@ class MainFormExportTest : public MainFormTest {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         for (QAction* action : menu->actions()) {
-            if (action->text() == text) {
+            if (Caption(*action) == text) {
                 menu->close();
                 action->trigger();
                 return;
@@ -87,8 +93,8 @@ class MainFormExportTest : public MainFormTest {
             for (const QAction* action :
                  menu != nullptr ? ExportActionsOf(*menu) : QList<QAction*>()) {
                 commands.append(action->isEnabled()
-                                    ? "+" + action->text()
-                                    : "-" + action->text() + ": " + action->toolTip());
+                                    ? "+" + Caption(*action)
+                                    : "-" + Caption(*action) + ": " + action->toolTip());
             }
             CloseMenu();
         }
@@ -227,6 +233,12 @@ TEST_F(MainFormExportTest, AValueFieldsMenuHoldsItsOwnItemsThenTheResultsCommand
     ASSERT_GE(texts.size(), 4);
     EXPECT_EQ(texts.mid(texts.size() - 4),
               (QStringList{"+", "+Копіювати результати", "+Зберегти звіт…", "+Друкувати звіт…"}));
+    // The field's own items are the ones every text's menu has.
+    EXPECT_EQ(texts.mid(0, 2), (QStringList{"-Копіювати", "+Виділити все"}));
+    // And the working behind the field's figure.
+    EXPECT_EQ(
+        qobject_cast<QMenu*>(QApplication::activePopupWidget())->actions().last()->objectName(),
+        QStringLiteral("ShowCalculationTable"));
     CloseMenu();
 
     // By keyboard: Tab into the fields, then the Menu key.
@@ -237,6 +249,40 @@ TEST_F(MainFormExportTest, AValueFieldsMenuHoldsItsOwnItemsThenTheResultsCommand
     QApplication::clipboard()->clear();
     Choose(QStringLiteral("Копіювати результати"));
     EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("X\u0304, мм\t15,83")));
+}
+
+TEST_F(MainFormExportTest, AKeyOfAGreyedCommandShowsWhyAtTheFocus) {
+    const std::pair<QKeyCombination, QString> cases[] = {
+        {Qt::CTRL | Qt::Key_R, kNoResults},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_G, kNoResults},
+    };
+    for (const auto& [key, reason] : cases) {
+        TypeIdentification(QStringLiteral("A"));
+        QTest::keyClick(Identification(), key.key(), key.keyboardModifiers());
+        ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+        EXPECT_EQ(QToolTip::text(), reason);
+        QToolTip::hideText();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    }
+    Calculate1To30();
+    RetypeCell(4, QStringLiteral("9"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), kChanged);
+    // Next to the cell the change was made in.
+    const QRect cell(
+        Grid()->viewport()->mapToGlobal(Grid()->visualRect(Grid()->model()->index(4, 1)).topLeft()),
+        Grid()->visualRect(Grid()->model()->index(4, 1)).size());
+    const QWidget* tip = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible()) {
+            tip = window;
+        }
+    }
+    ASSERT_NE(tip, nullptr);
+    EXPECT_LT((tip->geometry().topLeft() - cell.bottomLeft()).manhattanLength(), 40);
+    QToolTip::hideText();
 }
 
 TEST_F(MainFormExportTest, EveryExportRunsOnItsShortcutFromAFreshStartAndItsMenuShowsIt) {
@@ -251,14 +297,14 @@ TEST_F(MainFormExportTest, EveryExportRunsOnItsShortcutFromAFreshStartAndItsMenu
     ASSERT_NE(menu, nullptr);
     std::map<QString, QKeySequence> keys;
     for (const QAction* action : ExportActionsOf(*menu)) {
-        keys[action->text()] = action->shortcut();
+        keys[Caption(*action)] = action->shortcut();
     }
     CloseMenu();
     RightClick(Chart(), Chart()->rect().center());
     menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     for (const QAction* action : menu->actions()) {
-        keys[action->text()] = action->shortcut();
+        keys[Caption(*action)] = action->shortcut();
     }
     CloseMenu();
     ASSERT_EQ(keys.size(), 5u);

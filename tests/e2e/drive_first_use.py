@@ -22,7 +22,7 @@ SCREEN_WIDTH, SCREEN_HEIGHT = 1366, 768
 IDENTIFICATION = "Іваненко"
 TABLE_TITLE = "Таблиця розрахунку"
 STALE = "Дані змінено після розрахунку: виконайте «Розрахувати» ще раз."
-HINT = ("Лише число: цифри, мінус на початку, кома в дробі: 24,86.\n"
+HINT = ("У комірці лише число: цифри, мінус на початку, кома в дробі (24,86).\n"
         "Клавіші крапки, «ю» і «б» теж ставлять кому.")
 # A spreadsheet's "№ | розмір" copied whole, and its value column alone.
 TWO_COLUMNS = "".join(f"{i}\t24,{50 + i}\r\n" for i in range(1, 31))

@@ -3,12 +3,14 @@
 
 #include "export/commands/export_menus.h"
 
-#include <QContextMenuEvent>
-#include <QKeyEvent>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
-#include <functional>
+
+#include "ui/menus/context_menu.h"
+#include "ui/menus/edit_menu.h"
+#include "ui/windows/keyboard_tip.h"
 
 namespace kurvo {
 namespace {
@@ -21,18 +23,27 @@ struct ExportCommand {
 };
 
 // No key a line edit takes for itself on any desktop (Ctrl+E, Ctrl+K, Ctrl+U move and delete
-// in it on X11), so every one works wherever the focus is.
+// in it on X11), so every one works wherever the focus is. The access keys differ from each
+// other and from the value fields' own items (К, Л), which share a menu with the results.
 const ExportCommand kChartCommands[] = {
-    {"CopyChart", "Копіювати графік", Qt::CTRL | Qt::SHIFT | Qt::Key_G, &ExportActions::CopyChart},
-    {"SaveChart", "Зберегти графік…", Qt::CTRL | Qt::Key_G, &ExportActions::SaveChart},
+    {"CopyChart", QT_TRANSLATE_NOOP("ExportMenus", "&Копіювати графік"),
+     Qt::CTRL | Qt::SHIFT | Qt::Key_G, &ExportActions::CopyChart},
+    {"SaveChart", QT_TRANSLATE_NOOP("ExportMenus", "&Зберегти графік…"), Qt::CTRL | Qt::Key_G,
+     &ExportActions::SaveChart},
 };
 
 const ExportCommand kResultsCommands[] = {
-    {"CopyResults", "Копіювати результати", Qt::CTRL | Qt::SHIFT | Qt::Key_C,
-     &ExportActions::CopyResults},
-    {"SaveReport", "Зберегти звіт…", Qt::CTRL | Qt::Key_R, &ExportActions::SaveReport},
-    {"PrintReport", "Друкувати звіт…", Qt::CTRL | Qt::Key_P, &ExportActions::PrintReport},
+    {"CopyResults", QT_TRANSLATE_NOOP("ExportMenus", "Копіювати &результати"),
+     Qt::CTRL | Qt::SHIFT | Qt::Key_C, &ExportActions::CopyResults},
+    {"SaveReport", QT_TRANSLATE_NOOP("ExportMenus", "&Зберегти звіт…"), Qt::CTRL | Qt::Key_R,
+     &ExportActions::SaveReport},
+    {"PrintReport", QT_TRANSLATE_NOOP("ExportMenus", "&Друкувати звіт…"), Qt::CTRL | Qt::Key_P,
+     &ExportActions::PrintReport},
 };
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("ExportMenus", text);
+}
 
 // Adds the commands' items; while they cannot run they are greyed, the reason as their tool tip.
 template <std::size_t N>
@@ -40,7 +51,7 @@ void AddCommands(QMenu& menu, ExportActions& actions, const ExportCommand (&comm
     const QString unavailability = actions.Unavailability();
     menu.setToolTipsVisible(true);
     for (const ExportCommand& command : commands) {
-        QAction* action = menu.addAction(QString::fromUtf8(command.text),
+        QAction* action = menu.addAction(Translated(command.text),
                                          [&actions, run = command.run] { (actions.*run)(); });
         action->setObjectName(QString::fromLatin1(command.objectName));
         // Shown beside the text; the window's own shortcut runs it while the menu is closed.
@@ -50,64 +61,39 @@ void AddCommands(QMenu& menu, ExportActions& actions, const ExportCommand (&comm
     }
 }
 
+// The table shows what there is, or says it waits for a calculation: never greyed.
+void AddCalculationTable(QMenu& menu, ExportActions& actions) {
+    menu.addSeparator();
+    QAction* table =
+        menu.addAction(Translated(QT_TRANSLATE_NOOP("ExportMenus", "&Таблиця розрахунку")),
+                       [&actions] { actions.ShowCalculationTable(); });
+    table->setObjectName(QStringLiteral("ShowCalculationTable"));
+    table->setShortcut(CalculationTableShortcut());
+}
+
 template <std::size_t N>
 void AddShortcuts(QWidget& window, ExportActions& actions, const ExportCommand (&commands)[N]) {
     for (const ExportCommand& command : commands) {
         auto* shortcut = new QShortcut(command.key, &window);
         shortcut->setObjectName(QString::fromLatin1(command.objectName) + QStringLiteral("Key"));
-        QObject::connect(shortcut, &QShortcut::activated, &window, [&actions, command] {
-            if (actions.Unavailability().isEmpty()) {
+        QObject::connect(shortcut, &QShortcut::activated, &window, [&window, &actions, command] {
+            const QString unavailability = actions.Unavailability();
+            if (unavailability.isEmpty()) {
                 (actions.*command.run)();
+                return;
             }
+            // The greyed item's tool tip, where the user is looking.
+            QWidget* focus = QApplication::focusWidget();
+            ShowKeyboardTip(focus != nullptr && focus->window() == &window ? *focus : window,
+                            unavailability);
         });
     }
 }
 
-// Opens a freshly built menu where a context menu was asked for, by mouse or by keyboard.
-class ContextMenuFilter : public QObject {
-  public:
-    ContextMenuFilter(QObject* parent, std::function<QMenu*(QWidget*)> createMenu)
-        : QObject(parent), createMenu_(std::move(createMenu)) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!watched->isWidgetType()) {
-            return false;
-        }
-        auto* widget = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::ContextMenu) {
-            const auto* request = static_cast<QContextMenuEvent*>(event);
-            Open(widget, request->reason() == QContextMenuEvent::Mouse
-                             ? request->globalPos()
-                             : widget->mapToGlobal(widget->rect().center()));
-            return true;
-        }
-        // The Menu key and Shift+F10 reach a focused widget as plain keys on some platforms.
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Menu ||
-                (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
-                Open(widget, widget->mapToGlobal(widget->rect().center()));
-                return true;
-            }
-        }
-        return false;
-    }
-
-  private:
-    void Open(QWidget* widget, const QPoint& at) {
-        QMenu* menu = createMenu_(widget);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(at);
-    }
-
-    std::function<QMenu*(QWidget*)> createMenu_;
-};
-
 void Install(QWidget& widget, ExportActions& actions,
              QMenu* (*createMenu)(QWidget*, ExportActions&)) {
-    widget.installEventFilter(new ContextMenuFilter(
-        &widget, [&actions, createMenu](QWidget* parent) { return createMenu(parent, actions); }));
+    AttachContextMenu(
+        widget, [&actions, createMenu](QWidget* parent) { return createMenu(parent, actions); });
 }
 
 }  // namespace
@@ -115,7 +101,7 @@ void Install(QWidget& widget, ExportActions& actions,
 QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ChartMenu"));
-    menu->setAccessibleName(QStringLiteral("Меню графіка"));
+    menu->setAccessibleName(Translated(QT_TRANSLATE_NOOP("ExportMenus", "Меню графіка")));
     AddCommands(*menu, actions, kChartCommands);
     return menu;
 }
@@ -123,14 +109,19 @@ QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions) {
 QMenu* CreateResultsMenu(QWidget* parent, ExportActions& actions) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ResultsMenu"));
-    menu->setAccessibleName(QStringLiteral("Меню результатів"));
+    menu->setAccessibleName(Translated(QT_TRANSLATE_NOOP("ExportMenus", "Меню результатів")));
     AddCommands(*menu, actions, kResultsCommands);
-    // The table shows what there is, or says it waits for a calculation: never greyed.
+    AddCalculationTable(*menu, actions);
+    return menu;
+}
+
+QMenu* CreateFieldMenu(QLineEdit& field, ExportActions& actions) {
+    QMenu* menu = CreateReadOnlyTextMenu(field);
+    menu->setObjectName(QStringLiteral("FieldMenu"));
+    menu->setAccessibleName(Translated(QT_TRANSLATE_NOOP("ExportMenus", "Меню поля")));
     menu->addSeparator();
-    QAction* table = menu->addAction(QStringLiteral("Таблиця розрахунку"),
-                                     [&actions] { actions.ShowCalculationTable(); });
-    table->setObjectName(QStringLiteral("ShowCalculationTable"));
-    table->setShortcut(CalculationTableShortcut());
+    AddCommands(*menu, actions, kResultsCommands);
+    AddCalculationTable(*menu, actions);
     return menu;
 }
 
@@ -151,14 +142,8 @@ void AttachResultsMenu(QWidget& widget, ExportActions& actions) {
 }
 
 void AttachFieldMenu(QLineEdit& field, ExportActions& actions) {
-    field.installEventFilter(new ContextMenuFilter(&field, [&field, &actions](QWidget*) {
-        QMenu* menu = field.createStandardContextMenu();
-        menu->setObjectName(QStringLiteral("FieldMenu"));
-        menu->setAccessibleName(QStringLiteral("Меню поля"));
-        menu->addSeparator();
-        AddCommands(*menu, actions, kResultsCommands);
-        return menu;
-    }));
+    AttachContextMenu(field,
+                      [&field, &actions](QWidget*) { return CreateFieldMenu(field, actions); });
 }
 
 }  // namespace kurvo

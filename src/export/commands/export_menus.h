@@ -42,9 +42,11 @@ QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions);
 // "Копіювати результати" (Ctrl+Shift+C), "Зберегти звіт…" (Ctrl+R), "Друкувати звіт…" (Ctrl+P),
 // greyed in the same way, and "Таблиця розрахунку" (Ctrl+T).
 QMenu* CreateResultsMenu(QWidget* parent, ExportActions& actions);
+// A value field's "Копіювати" and "Виділити все", then the results menu's items.
+QMenu* CreateFieldMenu(QLineEdit& field, ExportActions& actions);
 
-// Every command of both menus on its shortcut, anywhere in `window`; a key does nothing while
-// the commands cannot run.
+// Every command of both menus on its shortcut, anywhere in `window`; while the commands cannot
+// run, a key shows why (the greyed items' tool tip) next to the control with the focus.
 void AttachExportShortcuts(QWidget& window, ExportActions& actions);
 
 // Shows the chart's menu on a right click on `chart` or on its viewport, and on the Menu key
@@ -53,8 +55,8 @@ void AttachChartMenu(QWidget& chart, QWidget* viewport, ExportActions& actions);
 // Shows the results menu on a right click on `widget` (a panel, its caption or a tool-tip
 // carrier over it).
 void AttachResultsMenu(QWidget& widget, ExportActions& actions);
-// Shows a value field's own menu with the results commands after its items, on a right click
-// and on the Menu key (or Shift+F10) while the field has the focus.
+// Shows the field's menu on a right click and on the Menu key (or Shift+F10) while the field has
+// the focus.
 void AttachFieldMenu(QLineEdit& field, ExportActions& actions);
 
 }  // namespace kurvo

@@ -10,23 +10,9 @@
 #include <QMouseEvent>
 
 #include "clipboard/clipboard_text.h"
+#include "ui/menus/edit_menu.h"
 
 namespace kurvo {
-namespace {
-
-void AddItem(QMenu& menu, const char* name, const QString& caption, QKeySequence::StandardKey key,
-             bool enabled, const std::function<void()>& handler) {
-    QString text = caption;
-    if (key != QKeySequence::UnknownKey) {
-        text += QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
-    }
-    QAction* action = menu.addAction(text);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setEnabled(enabled);
-    QObject::connect(action, &QAction::triggered, &menu, handler);
-}
-
-}  // namespace
 
 void LayeredUndo::Install(QLineEdit& edit, QAction& undo, QAction& redo,
                           std::function<void()> paste) {
@@ -97,24 +83,21 @@ void LayeredUndo::InsertClipboardText(QClipboard::Mode mode) {
 void LayeredUndo::ShowMenu(const QPoint& globalPosition) {
     // The edit's own items, with undo, redo and paste going where the keys go.
     QMenu menu(&edit_);
+    menu.setObjectName(QStringLiteral("EditMenu"));
     const bool selected = edit_.hasSelectedText();
-    AddItem(menu, "edit-undo", QStringLiteral("&Скасувати"), QKeySequence::Undo,
-            edit_.isUndoAvailable() || undo_.isEnabled(), [this] { Undo(); });
-    AddItem(menu, "edit-redo", QStringLiteral("&Повторити"), QKeySequence::Redo,
-            edit_.isRedoAvailable() || redo_.isEnabled(), [this] { Redo(); });
+    AddEditItem(menu, EditItem::Undo, edit_.isUndoAvailable() || undo_.isEnabled(),
+                [this] { Undo(); });
+    AddEditItem(menu, EditItem::Redo, edit_.isRedoAvailable() || redo_.isEnabled(),
+                [this] { Redo(); });
     menu.addSeparator();
-    AddItem(menu, "edit-cut", QStringLiteral("Ви&різати"), QKeySequence::Cut, selected,
-            [this] { edit_.cut(); });
-    AddItem(menu, "edit-copy", QStringLiteral("&Копіювати"), QKeySequence::Copy, selected,
-            [this] { edit_.copy(); });
-    AddItem(menu, "edit-paste", QStringLiteral("&Вставити"), QKeySequence::Paste,
-            ClipboardHasText(), paste_);
-    AddItem(menu, "edit-delete", QStringLiteral("Ви&далити"), QKeySequence::UnknownKey, selected,
-            [this] { edit_.del(); });
+    AddEditItem(menu, EditItem::Cut, selected, [this] { edit_.cut(); });
+    AddEditItem(menu, EditItem::Copy, selected, [this] { edit_.copy(); });
+    AddEditItem(menu, EditItem::Paste, ClipboardHasText(), paste_);
+    AddEditItem(menu, EditItem::Delete, selected, [this] { edit_.del(); });
     menu.addSeparator();
-    AddItem(menu, "select-all", QStringLiteral("Виділити &все"), QKeySequence::SelectAll,
-            !edit_.text().isEmpty() && edit_.selectedText() != edit_.text(),
-            [this] { edit_.selectAll(); });
+    AddEditItem(menu, EditItem::SelectAll,
+                !edit_.text().isEmpty() && edit_.selectedText() != edit_.text(),
+                [this] { edit_.selectAll(); });
     menu.exec(globalPosition);
 }
 

@@ -19,6 +19,7 @@
 #include "ui/entry/sample_key_filter.h"
 #include "ui/entry/separator_hint.h"
 #include "ui/entry/typed_character.h"
+#include "ui/windows/keyboard_tip.h"
 
 namespace kurvo {
 namespace {
@@ -257,8 +258,15 @@ bool SampleGrid::eventFilter(QObject* watched, QEvent* event) {
             QCoreApplication::sendEvent(editor_, &separatorKey);
             return true;
         }
-        if (typed && (TypedWithAlt(*key) ||
-                      !SampleKeyAccepted(*typed, editor_->text().toStdString(), separator))) {
+        if (typed && TypedWithAlt(*key)) {
+            return true;
+        }
+        if (typed && !SampleKeyAccepted(*typed, editor_->text().toStdString(), separator)) {
+            // A typed character is never dropped in silence; Enter, Escape and the control
+            // characters of Ctrl keys type nothing a user expects to see.
+            if (*typed >= U' ' && *typed != U'\x7f') {
+                ShowKeyboardTip(*editor_, SeparatorHint(separator));
+            }
             return true;
         }
     }

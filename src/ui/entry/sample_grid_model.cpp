@@ -45,6 +45,12 @@ QVariant SampleGridModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
             // Asked at each showing: the separator follows the settings in force.
             return SeparatorHint(DecimalSeparator());
+        case Qt::AccessibleDescriptionRole:
+            // What a screen reader says of a value cell besides its text.
+            if (index.column() == kValueColumn) {
+                return SeparatorHint(DecimalSeparator());
+            }
+            return {};
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
         default:

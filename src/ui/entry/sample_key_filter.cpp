@@ -8,6 +8,16 @@
 namespace kurvo {
 
 char32_t SampleKeyCharacter(char32_t typed, char separator) {
+    switch (typed) {
+        // The keys of "." and "," on a Ukrainian (or Russian) keyboard.
+        case U'ю':
+        case U'Ю':
+        case U'б':
+        case U'Б':
+            return static_cast<unsigned char>(separator);
+        default:
+            break;
+    }
     if (typed == static_cast<unsigned char>(OtherDecimalSeparator(separator))) {
         return static_cast<unsigned char>(separator);
     }

@@ -12,7 +12,9 @@ inline constexpr char32_t kBackspaceCharacter = 8;
 
 // What a typed character puts into the cell. `separator` is the user's decimal separator, the
 // only one a cell holds, so that what is typed is what the Calculate command reads: the key of
-// the other separator types it too, rather than being dropped and leaving a wrong number.
+// the other separator types it too, and so do the keys that carry "." and "," on a Latin
+// keyboard but "ю" and "б" under the Ukrainian layout, rather than being dropped and leaving a
+// wrong number ("24ю86" would become "2486").
 char32_t SampleKeyCharacter(char32_t typed, char separator);
 
 // Decides on the whole text of the current cell as it is before the character, wherever the

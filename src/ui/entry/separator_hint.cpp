@@ -3,20 +3,26 @@
 
 #include "ui/entry/separator_hint.h"
 
+#include <QCoreApplication>
+
 namespace kurvo {
 
 QString SeparatorHint(char separator) {
     switch (separator) {
         case ',':
-            return QStringLiteral(
-                "Десяткові дроби пишуться через кому: 24,86.\n"
-                "Клавіша крапки теж ставить кому.");
+            return QCoreApplication::translate(
+                "SeparatorHint",
+                "У комірці лише число: цифри, мінус на початку, кома в дробі (24,86).\n"
+                "Клавіші крапки, «ю» і «б» теж ставлять кому.");
         case '.':
-            return QStringLiteral(
-                "Десяткові дроби пишуться через крапку: 24.86.\n"
-                "Клавіша коми теж ставить крапку.");
+            return QCoreApplication::translate(
+                "SeparatorHint",
+                "У комірці лише число: цифри, мінус на початку, крапка в дробі (24.86).\n"
+                "Клавіші коми, «ю» і «б» теж ставлять крапку.");
         default:
-            return QStringLiteral("Десяткові дроби пишуться через «%1»: 24%186.")
+            return QCoreApplication::translate(
+                       "SeparatorHint",
+                       "У комірці лише число: цифри, мінус на початку, «%1» в дробі (24%186).")
                 .arg(QLatin1Char(separator));
     }
 }

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The grid's tool tip: which decimal separator the value cells use.
+// What a value cell takes, for its tool tip, its description and a refused key: a number, and
+// which decimal separator.
 
 #include <QString>
 

@@ -3,12 +3,17 @@
 
 #include "ui/windows/help_window.h"
 
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QLabel>
 #include <QScreen>
 #include <QStringList>
+#include <algorithm>
 
 #include "look/colors.h"
 #include "look/fonts.h"
 #include "look/icons.h"
+#include "ui/menus/edit_menu.h"
 #include "ui/windows/window_frame.h"
 
 namespace kurvo {
@@ -49,13 +54,88 @@ QString HelpText() {
     return lines.join(QLatin1Char('\n'));
 }
 
+constexpr QSize kMemoClientSize(642, 276);
+constexpr int kTextPixels = 15;
+constexpr int kKeysMargin = 4;
+
+struct KeysLine {
+    QKeyCombination keys[2];
+    // Keys the desktop decides (Ctrl+Shift+Z or Ctrl+Y for redo): all it gives are listed.
+    QKeySequence::StandardKey standard[2];
+    const char* what;
+};
+
+// What the keyboard and the mouse do beyond the menu. The main window's tests hold every
+// shortcut it has against this list.
+const KeysLine kKeysLines[] = {
+    {{Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert},
+     {},
+     QT_TRANSLATE_NOOP("kurvo::HelpWindow",
+                       "вставити стовпець значень (з електронної таблиці чи текстового файлу) "
+                       "від поточної комірки вниз; від комірки 1 він задає і кількість значень")},
+    {{},
+     {QKeySequence::Undo, QKeySequence::Redo},
+     QT_TRANSLATE_NOOP("kurvo::HelpWindow",
+                       "скасувати і повторити набране, а потім вставлення, завантаження чи "
+                       "очищення")},
+    {{Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+     {},
+     QT_TRANSLATE_NOOP("kurvo::HelpWindow",
+                       "копіювати результати (два стовпці для електронної таблиці)")},
+    {{Qt::CTRL | Qt::Key_R, Qt::CTRL | Qt::Key_P},
+     {},
+     QT_TRANSLATE_NOOP("kurvo::HelpWindow", "зберегти звіт у PDF, друкувати звіт")},
+    {{Qt::CTRL | Qt::Key_G, Qt::CTRL | Qt::SHIFT | Qt::Key_G},
+     {},
+     QT_TRANSLATE_NOOP("kurvo::HelpWindow", "зберегти графік (PNG чи SVG), копіювати графік")},
+    {{Qt::CTRL | Qt::Key_T},
+     {},
+     QT_TRANSLATE_NOOP("kurvo::HelpWindow",
+                       "«Таблиця розрахунку»: розрахунок X² за інтервалами і друга думка про "
+                       "вибірку")},
+    {{Qt::Key_F1}, {}, QT_TRANSLATE_NOOP("kurvo::HelpWindow", "ця довідка")},
+};
+
+QString KeysText() {
+    QStringList lines = {
+        QCoreApplication::translate("kurvo::HelpWindow", "     Клавіші та команди поза меню:")};
+    for (const KeysLine& line : kKeysLines) {
+        QList<QKeySequence> sequences;
+        for (const QKeyCombination key : line.keys) {
+            if (key.toCombined() != 0) {
+                sequences.append(QKeySequence(key));
+            }
+        }
+        for (const QKeySequence::StandardKey standard : line.standard) {
+            if (standard != QKeySequence::UnknownKey) {
+                sequences.append(QKeySequence::keyBindings(standard));
+            }
+        }
+        QStringList keys;
+        for (const QKeySequence& sequence : sequences) {
+            keys.append(sequence.toString(QKeySequence::NativeText));
+        }
+        lines.append(keys.join(QStringLiteral(", ")) + QStringLiteral(" — ") +
+                     QCoreApplication::translate("kurvo::HelpWindow", line.what) +
+                     QLatin1Char(';'));
+    }
+    lines.append(QCoreApplication::translate(
+        "kurvo::HelpWindow",
+        "файл txt, перетягнутий на вікно, завантажується, як кнопкою «Завантажити»."));
+    lines.append(QCoreApplication::translate(
+        "kurvo::HelpWindow",
+        "     Права кнопка миші або клавіша Menu на графіку, панелях, полях і комірках відкриває "
+        "їхнє меню. Команда, недоступна до розрахунку чи після зміни даних, пояснює чому."));
+    return lines.join(QLatin1Char('\n'));
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Довідка"));
     setWindowIcon(MenuIcon(MenuPicture::Help));
-    SetFixedWindowFrame(*this, QSize(642, 276));
+    SetFixedWindowFrame(*this, kMemoClientSize);
 }
 
 void HelpWindow::CreateMemo() {
@@ -76,6 +156,24 @@ void HelpWindow::CreateMemo() {
     palette.setColor(QPalette::Text, Qt::black);
     memo_->setPalette(palette);
     memo_->setPlainText(HelpText());
+    AttachReadOnlyTextMenu(*memo_);
+
+    // Below the memo's text, which stays as it is; it covers the memo's cut-off lower edge.
+    keys_ = new QLabel(KeysText(), this);
+    keys_->setObjectName(QStringLiteral("KeysText"));
+    keys_->setAccessibleName(tr("Клавіші та команди"));
+    keys_->setFont(memo_->font());
+    keys_->setPalette(palette);
+    keys_->setAutoFillBackground(true);
+    keys_->setWordWrap(true);
+    keys_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    keys_->setContentsMargins(kKeysMargin, 0, kKeysMargin, kKeysMargin);
+    keys_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    AttachReadOnlyTextMenu(*keys_);
+    const int width = kMemoClientSize.width();
+    const int height = keys_->heightForWidth(width);
+    keys_->setGeometry(0, kMemoClientSize.height(), width, height);
+    setFixedSize(width, kMemoClientSize.height() + height);
 }
 
 void HelpWindow::Present() {
@@ -83,10 +181,13 @@ void HelpWindow::Present() {
         CreateMemo();
     }
     if (isHidden()) {
-        // Centred on the desktop the first time; later it opens where the user left it.
+        // Centred on the desktop the first time, its title bar on the screen; later it opens
+        // where the user left it.
         if (!placed_) {
             placed_ = true;
-            move(screen()->availableGeometry().center() - rect().center());
+            const QRect available = screen()->availableGeometry();
+            const QPoint centred = available.center() - rect().center();
+            move(centred.x(), std::max(centred.y(), available.top()));
         }
         show();
     }

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The modeless help window with the fixed help text.
+// The modeless help window with the fixed help text, and below it the keys and commands beyond
+// the menu.
 
 #include <QPlainTextEdit>
 #include <QWidget>
+
+class QLabel;
 
 namespace kurvo {
 
@@ -20,10 +23,11 @@ class HelpWindow : public QWidget {
     void Present();
 
   private:
-    // The text is made when the window is first asked for: the first frame has no use for it.
+    // The texts are made when the window is first asked for: the first frame has no use for them.
     void CreateMemo();
 
     QPlainTextEdit* memo_ = nullptr;
+    QLabel* keys_ = nullptr;
     bool placed_ = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include "ui/windows/keyboard_tip.h"
 
+#include <QApplication>
 #include <QToolTip>
 #include <QWidget>
 
@@ -16,8 +17,13 @@ constexpr int kShownMs = 5000;
 
 void ShowKeyboardTip(QWidget& widget, const QString& text, QRect area) {
     const QRect below = area.isEmpty() ? widget.rect() : area;
-    // Hidden first, so that the same text asked for again appears (and is announced) again.
-    QToolTip::hideText();
+    // A tip still up would only be moved, its time not renewed and nothing said again: it goes,
+    // and the new one is shown and announced afresh.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible()) {
+            window->hide();
+        }
+    }
     QToolTip::showText(widget.mapToGlobal(below.bottomLeft()), text, &widget, {}, kShownMs);
 }
 

@@ -52,17 +52,30 @@ TEST(SampleKeyFilter, EitherSeparatorTypesTheUsersOne) {
         char separator;
         char32_t character;
     } cases[] = {
-        {U'.', ',', U','}, {U',', ',', U','}, {U',', '.', U'.'},
-        {U'.', '.', U'.'}, {U'5', ',', U'5'}, {U';', ',', U';'},
+        {U'.', ',', U','},
+        {U',', ',', U','},
+        {U',', '.', U'.'},
+        {U'.', '.', U'.'},
+        {U'5', ',', U'5'},
+        {U';', ',', U';'},
+        // The "." and "," keys under the Ukrainian layout.
+        {U'ю', ',', U','},
+        {U'Ю', ',', U','},
+        {U'б', ',', U','},
+        {U'Б', '.', U'.'},
+        {U'ж', ',', U'ж'},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SampleKeyCharacter(c.typed, c.separator), c.character)
             << static_cast<unsigned>(c.typed) << " under " << c.separator;
     }
-    // Where the user's separator is refused, so is the other.
+    // Where the user's separator is refused, so are the keys that type it.
     for (const char* cell : {"", "-", "1,5"}) {
-        EXPECT_FALSE(SampleKeyAccepted(U'.', cell, ',')) << cell;
+        for (const char32_t typed : {U'.', U'ю', U'б'}) {
+            EXPECT_FALSE(SampleKeyAccepted(typed, cell, ',')) << cell;
+        }
     }
+    EXPECT_TRUE(SampleKeyAccepted(U'ю', "24", ','));
 }
 
 struct TypedCase {

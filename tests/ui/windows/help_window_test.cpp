@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -31,7 +32,9 @@ TEST(HelpWindow, HelpTwiceGivesOneWindowAndClosingOnlyHidesIt) {
     help.Present();
     help.Present();
     EXPECT_EQ(HelpWindowsShown(), 1);
-    EXPECT_EQ(help.size(), QSize(642, 276));
+    // As wide as ever, taller by the keys below the text.
+    EXPECT_EQ(help.width(), 642);
+    EXPECT_GT(help.height(), 276);
     help.close();
     EXPECT_EQ(HelpWindowsShown(), 0);
     help.Present();
@@ -59,6 +62,27 @@ TEST(HelpWindow, TextFitsLineForLineAndCanBeCopiedButNotChanged) {
     QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), before);
+}
+
+TEST(HelpWindow, TheKeysFollowTheTextWholeAndNameTheCalculationTable) {
+    RegisterTahoma();
+    QWidget main;
+    HelpWindow help(&main);
+    help.Present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    auto* keys = help.findChild<QLabel*>("KeysText");
+    ASSERT_NE(keys, nullptr);
+    // Right below the text's part of the window, and all of it inside the window.
+    EXPECT_EQ(keys->geometry().top(), 276);
+    EXPECT_EQ(keys->geometry().bottom(), help.height() - 1);
+    EXPECT_GE(keys->height(), keys->heightForWidth(keys->width()));
+    const QString text = keys->text();
+    for (const char* named : {"Ctrl+V", "Shift+Ins", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Shift+C",
+                              "Ctrl+R", "Ctrl+P", "Ctrl+G", "Ctrl+Shift+G", "Ctrl+T", "F1",
+                              "Таблиця розрахунку", "перетягнутий на вікно"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(named))) << named;
+    }
+    EXPECT_FALSE(keys->accessibleName().isEmpty());
 }
 
 }  // namespace
