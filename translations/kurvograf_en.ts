@@ -300,6 +300,45 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>ExportMenus</name>
+    <message>
+        <source>&amp;Копіювати графік</source>
+        <translation>&amp;Copy chart</translation>
+    </message>
+    <message>
+        <source>&amp;Зберегти графік…</source>
+        <translation>&amp;Save chart…</translation>
+    </message>
+    <message>
+        <source>Копіювати &amp;результати</source>
+        <translation>Copy &amp;results</translation>
+    </message>
+    <message>
+        <source>&amp;Зберегти звіт…</source>
+        <translation>&amp;Save report…</translation>
+    </message>
+    <message>
+        <source>&amp;Друкувати звіт…</source>
+        <translation>&amp;Print report…</translation>
+    </message>
+    <message>
+        <source>&amp;Таблиця розрахунку</source>
+        <translation>Calculation &amp;table</translation>
+    </message>
+    <message>
+        <source>Меню графіка</source>
+        <translation>Chart menu</translation>
+    </message>
+    <message>
+        <source>Меню результатів</source>
+        <translation>Results menu</translation>
+    </message>
+    <message>
+        <source>Меню поля</source>
+        <translation>Field menu</translation>
+    </message>
+</context>
+<context>
     <name>FileReplacement</name>
     <message>
         <source>Це файл, з якого читається вибірка</source>
@@ -587,6 +626,25 @@ The table is unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>SeparatorHint</name>
+    <message>
+        <source>У комірці лише число: цифри, мінус на початку, кома в дробі (24,86).
+Клавіші крапки, «ю» і «б» теж ставлять кому.</source>
+        <translation>Numbers only: digits, a minus sign first, a comma before the decimals (24,86).
+The full stop key and the Ukrainian layout&apos;s «ю» and «б» type the comma too.</translation>
+    </message>
+    <message>
+        <source>У комірці лише число: цифри, мінус на початку, крапка в дробі (24.86).
+Клавіші коми, «ю» і «б» теж ставлять крапку.</source>
+        <translation>Numbers only: digits, a minus sign first, a point before the decimals (24.86).
+The comma key and the Ukrainian layout&apos;s «ю» and «б» type the point too.</translation>
+    </message>
+    <message>
+        <source>У комірці лише число: цифри, мінус на початку, «%1» в дробі (24%186).</source>
+        <translation>Numbers only: digits, a minus sign first, «%1» before the decimals (24%186).</translation>
+    </message>
+</context>
+<context>
     <name>Verdict</name>
     <message>
         <source>приймається.</source>
@@ -618,6 +676,84 @@ The table is unchanged.</translation>
     <message>
         <source>&amp;Закрити</source>
         <translation>C&amp;lose</translation>
+    </message>
+</context>
+<context>
+    <name>kurvo::EditMenu</name>
+    <message>
+        <source>&amp;Скасувати</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторити</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Ви&amp;різати</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Копіювати</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Вставити</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Ви&amp;далити</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Виді&amp;лити все</source>
+        <translation>Select &amp;All</translation>
+    </message>
+</context>
+<context>
+    <name>kurvo::HelpWindow</name>
+    <message>
+        <source>вставити стовпець значень (з електронної таблиці чи текстового файлу) від поточної комірки вниз; від комірки 1 він задає і кількість значень</source>
+        <translation>paste a column of values (from a spreadsheet or a text file) from the current cell down; from cell 1 it also sets the number of values</translation>
+    </message>
+    <message>
+        <source>скасувати і повторити набране, а потім вставлення, завантаження чи очищення</source>
+        <translation>undo and redo the typing, then a paste, a load or a clear</translation>
+    </message>
+    <message>
+        <source>копіювати результати (два стовпці для електронної таблиці)</source>
+        <translation>copy the results (two columns for a spreadsheet)</translation>
+    </message>
+    <message>
+        <source>зберегти звіт у PDF, друкувати звіт</source>
+        <translation>save the report as PDF, print the report</translation>
+    </message>
+    <message>
+        <source>зберегти графік (PNG чи SVG), копіювати графік</source>
+        <translation>save the chart (PNG or SVG), copy the chart</translation>
+    </message>
+    <message>
+        <source>«Таблиця розрахунку»: розрахунок X² за інтервалами і друга думка про вибірку</source>
+        <translation>“Calculation table”: the X² calculation by intervals and a second opinion on the sample</translation>
+    </message>
+    <message>
+        <source>ця довідка</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>     Клавіші та команди поза меню:</source>
+        <translation>     Keys and commands beyond the menu:</translation>
+    </message>
+    <message>
+        <source>файл txt, перетягнутий на вікно, завантажується, як кнопкою «Завантажити».</source>
+        <translation>a txt file dropped on the window is loaded as by “Load”.</translation>
+    </message>
+    <message>
+        <source>     Права кнопка миші або клавіша Menu на графіку, панелях, полях і комірках відкриває їхнє меню. Команда, недоступна до розрахунку чи після зміни даних, пояснює чому.</source>
+        <translation>     The right mouse button or the Menu key on the chart, the panels, the fields and the cells opens their menu. A command that is unavailable before a calculation or after the data changed says why.</translation>
+    </message>
+    <message>
+        <source>Клавіші та команди</source>
+        <translation>Keys and commands</translation>
     </message>
 </context>
 <context>
