@@ -751,10 +751,6 @@ The comma key and the Ukrainian layout&apos;s «ю» and «б» type the point t
         <source>     Права кнопка миші або клавіша Menu на графіку, панелях, полях і комірках відкриває їхнє меню. Команда, недоступна до розрахунку чи після зміни даних, пояснює чому.</source>
         <translation>     The right mouse button or the Menu key on the chart, the panels, the fields and the cells opens their menu. A command that is unavailable before a calculation or after the data changed says why.</translation>
     </message>
-    <message>
-        <source>Клавіші та команди</source>
-        <translation>Keys and commands</translation>
-    </message>
 </context>
 <context>
     <name>kurvo::MainForm</name>

@@ -174,6 +174,10 @@ TEST_F(MainFormMenusTest, EveryKeyOfTheWindowIsInTheHelp) {
     }
     ASSERT_FALSE(keys.isEmpty());
     for (const QKeySequence& key : keys) {
+        // Keys of other keyboards than a PC's (F14, undo on a Sun keyboard) are not told.
+        if (key[0].key() >= Qt::Key_F13 && key[0].key() <= Qt::Key_F35) {
+            continue;
+        }
         const QString text = key.toString(QKeySequence::NativeText);
         EXPECT_TRUE(help.contains(text)) << text.toStdString();
     }

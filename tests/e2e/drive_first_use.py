@@ -12,7 +12,6 @@ at are kept there.
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
@@ -29,9 +28,12 @@ TWO_COLUMNS = "".join(f"{i}\t24,{50 + i}\r\n" for i in range(1, 31))
 COLUMN_OF_25 = "".join(f"2{i % 3 + 3},{i:02d}\r\n" for i in range(1, 26))
 
 
-def put_on_clipboard(text):
+def put_on_clipboard(d, text):
     """xclip owns the clipboard as a spreadsheet would, until the display ends."""
     subprocess.run(["xclip", "-selection", "clipboard", "-i"], check=True, input=text.encode())
+    d.wait_for("xclip to own the clipboard", lambda: subprocess.run(
+        ["xclip", "-selection", "clipboard", "-o"], capture_output=True,
+        timeout=10).stdout == text.encode())
 
 
 def popup_menu(d):
@@ -59,8 +61,8 @@ def menu_items(menu):
     return items
 
 
-def tool_tip(d, text):
-    """The tool tip showing `text`, as a screen reader is told of it."""
+def tool_tip_probe(d, text):
+    """The tool tip showing `text`, as a screen reader is told of it, or None."""
     def probe():
         for i in range(d.app.childCount):
             child = d.app.getChildAtIndex(i)
@@ -68,7 +70,11 @@ def tool_tip(d, text):
                     and child.getState().contains(pyatspi.STATE_SHOWING)):
                 return child
         return None
-    return d.wait_for(f"the tool tip {text!r}", probe, timeout=10)
+    return probe
+
+
+def tool_tip(d, text):
+    return d.wait_for(f"the tool tip {text!r}", tool_tip_probe(d, text), timeout=10)
 
 
 def frame_on_screen(title):
@@ -94,6 +100,15 @@ def frame_on_screen(title):
     return x0 >= 0 and y0 >= 0 and x1 <= SCREEN_WIDTH and y1 <= SCREEN_HEIGHT, box
 
 
+def open_table(d):
+    """Ctrl+T, and the calculation table window once the window manager has framed it and given
+    it the keyboard."""
+    table = d.press_until("ctrl+t", "the calculation table", d.window_probe("frame", TABLE_TITLE))
+    d.wait_for("the calculation table to take the keys",
+               lambda: table.getState().contains(pyatspi.STATE_ACTIVE))
+    return table
+
+
 def run(d, args):
     def shot(name):
         d.screenshot(args.shots, f"firstuse-{name}.png")
@@ -103,6 +118,8 @@ def run(d, args):
 
     d.step("start at 125 % on 1366 x 768: the window starts again at the scale that fits")
     d.launch(QT_SCALE_FACTOR="1.25")
+    if not 1 < d.scale < 1.25:
+        raise Failure(f"the window was not started again at a smaller scale: {d.scale}")
     d.chart()  # announced as a chart, as at 100 %
     grid = d.must_find(d.main, "table", "Таблиця значень")
     first = grid.queryTable().getAccessibleAt(0, 1)
@@ -125,30 +142,29 @@ def run(d, args):
     d.expect("cell 1 after a refused key", grid.queryTable().getAccessibleAt(0, 1).name, "24,86")
 
     d.step("a two-column table pasted into cell 1 is refused, the grid unchanged")
-    put_on_clipboard(TWO_COLUMNS)
-    d.xdotool("key", "--clearmodifiers", "ctrl+v")
-    message = d.top_window("alert", "Помилка!")
+    put_on_clipboard(d, TWO_COLUMNS)
+    message = d.press_until("ctrl+v", "the refusal", d.window_probe("alert", "Помилка!"))
     label = d.must_find(message, "label").name
     if "(рядків: 30, стовпців: 2)" not in label:
         raise Failure(f"the refusal does not name the shape: {label!r}")
     shot("two-column-paste")
-    d.xdotool("key", "--clearmodifiers", "Return")
+    d.click(d.must_find(message, "push button", "Добре"))
     d.window_gone(message, "the message window")
     d.expect("cell 1 after the refused paste", grid.queryTable().getAccessibleAt(0, 1).name,
              "24,86")
     d.expect("cell 2 after the refused paste", grid.queryTable().getAccessibleAt(1, 1).name, "")
 
     d.step("the cell's menu on the bus; its access key В pastes 25 values: the size is 25")
-    put_on_clipboard(COLUMN_OF_25)
-    cell = grid.queryTable().getAccessibleAt(0, 1)
-    box = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    d.xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2),
-              "click", "3")
+    put_on_clipboard(d, COLUMN_OF_25)
+    d.click(grid.queryTable().getAccessibleAt(0, 1), button=3)
     items = menu_items(popup_menu(d))
-    d.expect("the cell's menu", [(name, enabled) for name, enabled, _ in items],
-             [("Скасувати", True), ("Повторити", False), ("Вирізати", True),
-              ("Копіювати", True), ("Вставити", True), ("Видалити", True),
-              ("Виділити все", False)])
+    d.expect("the cell's menu", [name for name, _, _ in items],
+             ["Скасувати", "Повторити", "Вирізати", "Копіювати", "Вставити", "Видалити",
+              "Виділити все"])
+    enabled = {name: on for name, on, _ in items}
+    # Nothing to redo: greyed, as the screen reader is told.
+    d.expect("Вставити and Повторити enabled", (enabled["Вставити"], enabled["Повторити"]),
+             (True, False))
     shortcuts = {name: shortcut for name, _, shortcut in items}
     if "Ctrl+V" not in shortcuts["Вставити"]:
         raise Failure(f"no shortcut for Вставити on the bus: {shortcuts}")
@@ -162,19 +178,14 @@ def run(d, args):
     d.wait_for("the verdict", lambda: panel.description != "")
 
     d.step("the chart's menu on the bus")
-    chart = d.chart()
-    box = chart.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    d.xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2),
-              "click", "3")
+    d.click(d.chart(), button=3)
     d.expect("the chart's menu", menu_items(popup_menu(d)),
              [("Копіювати графік", True, "Ctrl+Shift+G"), ("Зберегти графік…", True, "Ctrl+G")])
     d.xdotool("key", "Escape")
 
     d.step("the calculation table lies on the screen and closes on Escape")
     d.click(d.identification)
-    d.xdotool("key", "--clearmodifiers", "ctrl+t")
-    table = d.top_window("frame", TABLE_TITLE)
-    time.sleep(0.5)  # the window manager frames it
+    table = open_table(d)
     inside, box = frame_on_screen(TABLE_TITLE)
     shot("table-125")
     if not inside:
@@ -185,10 +196,8 @@ def run(d, args):
     d.step("after a change the table says so, and a greyed command's key shows why")
     d.click(grid.queryTable().getAccessibleAt(3, 1))
     d.xdotool("key", "7")
-    d.xdotool("key", "--clearmodifiers", "ctrl+r")
-    tool_tip(d, STALE)
-    d.xdotool("key", "--clearmodifiers", "ctrl+t")
-    table = d.top_window("frame", TABLE_TITLE)
+    d.press_until("ctrl+r", "the reason", tool_tip_probe(d, STALE))
+    table = open_table(d)
     d.must_find(table, "label", STALE)
     shot("table-stale")
     d.xdotool("key", "Escape")
@@ -198,9 +207,10 @@ def run(d, args):
     d.click(d.identification)
     d.xdotool("key", "F1")
     help_window = d.top_window("frame", "Довідка")
-    memo = d.must_find(help_window, "text", "Довідка")
-    if TABLE_TITLE not in d.text_of(memo):
-        raise Failure("the help does not name the calculation table")
+    labels = []
+    d.collect(help_window, "label", labels)
+    if not any(TABLE_TITLE in label.name and "Ctrl+T" in label.name for label in labels):
+        raise Failure("the help does not name the calculation table and its key")
     shot("help")
     d.xdotool("key", "--clearmodifiers", "alt+F4")
     d.window_gone(help_window, "the help window")

@@ -28,6 +28,7 @@ class Driver:
         self.start = time.monotonic()
         self.process = None
         self.app = None
+        self.scale = 1
 
     # --- waiting --------------------------------------------------------------------------
 
@@ -72,8 +73,8 @@ class Driver:
     def must_find(self, root, role, name=None):
         return self.wait_for(f"{role} {name!r}", lambda: self.find(root, role, name))
 
-    def top_window(self, role, name):
-        """A showing top-level window of the program."""
+    def window_probe(self, role, name):
+        """A probe for a showing top-level window of the program."""
         def probe():
             for i in range(self.app.childCount):
                 window = self.app.getChildAtIndex(i)
@@ -81,7 +82,11 @@ class Driver:
                         and window.getState().contains(pyatspi.STATE_SHOWING)):
                     return window
             return None
-        return self.wait_for(f"the {role} {name!r}", probe)
+        return probe
+
+    def top_window(self, role, name):
+        """A showing top-level window of the program."""
+        return self.wait_for(f"the {role} {name!r}", self.window_probe(role, name))
 
     def window_gone(self, window, what):
         def gone():
@@ -98,15 +103,36 @@ class Driver:
     # --- acting as a user -----------------------------------------------------------------
 
     def xdotool(self, *args):
-        subprocess.run(["xdotool", *args], check=True, timeout=30)
+        # It reads the text it types as multibyte text of its locale.
+        env = dict(os.environ, LC_ALL="C.UTF-8")
+        subprocess.run(["xdotool", *args], check=True, timeout=30, env=env)
 
-    def click(self, accessible):
-        """A left click in the middle of the control, with the real mouse."""
+    def centre(self, accessible):
+        """The middle of the control in the screen's pixels."""
         box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         if box.width <= 0 or box.height <= 0:
             raise Failure(f"{accessible.name!r} has no extent to click")
-        self.xdotool("mousemove", "--sync", str(box.x + box.width // 2),
-                     str(box.y + box.height // 2), "click", "1")
+        return (round((box.x + box.width / 2) * self.scale),
+                round((box.y + box.height / 2) * self.scale))
+
+    def click(self, accessible, button=1):
+        """A click in the middle of the control, with the real mouse."""
+        x, y = self.centre(accessible)
+        self.xdotool("mousemove", "--sync", str(x), str(y), "click", str(button))
+
+    def press_until(self, key, what, probe, tries=3):
+        """Presses `key` until probe() gives something, and returns that. With a layout that has
+        no Latin letters, xdotool sends Ctrl+V through a key it maps for the moment, and the
+        program now and then reads the key before the new mapping."""
+        for attempt in range(tries):
+            self.xdotool("key", "--clearmodifiers", key)
+            try:
+                return self.wait_for(what, probe, timeout=5)
+            except Failure:
+                if attempt == tries - 1:
+                    raise
+                self.step(f"{key} again: {what} did not come")
+        return None
 
     def menu(self, caption):
         self.click(self.must_find(self.main, "menu item", caption))
@@ -138,6 +164,19 @@ class Driver:
         self.app = self.wait_for("the program on the accessibility bus", application)
         self.main = self.top_window("frame", "Kurvograf")
         self.identification = self.must_find(self.main, "text", "Ідентифікаційні дані")
+        self.scale = self.measure_scale()
+
+    def measure_scale(self):
+        """Screen pixels per pixel the bus gives: Qt 6.4 gives a window drawn at a scale factor
+        (QT_SCALE_FACTOR) its extents unscaled."""
+        ids = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                              "^Kurvograf$"], capture_output=True, text=True, check=True,
+                             timeout=30).stdout.split()
+        info = subprocess.run(["xwininfo", "-id", ids[0]], capture_output=True, text=True,
+                              check=True, timeout=30).stdout
+        width = next(int(line.split(":")[1]) for line in info.splitlines()
+                     if line.strip().startswith("Width:"))
+        return width / self.main.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width
 
     def focus_identification(self):
         """Where the program puts the focus at start; a click there if the desktop lost it."""

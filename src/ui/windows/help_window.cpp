@@ -96,13 +96,20 @@ const KeysLine kKeysLines[] = {
     {{Qt::Key_F1}, {}, QT_TRANSLATE_NOOP("kurvo::HelpWindow", "ця довідка")},
 };
 
+// The desktop also binds keys of other keyboards (F14 for undo on a Sun keyboard): they work, but
+// a student would look for them in vain.
+bool OnAPersonalComputersKeyboard(const QKeySequence& sequence) {
+    const Qt::Key key = sequence[0].key();
+    return !(key >= Qt::Key_F13 && key <= Qt::Key_F35);
+}
+
 QString KeysText() {
     QStringList lines = {
         QCoreApplication::translate("kurvo::HelpWindow", "     Клавіші та команди поза меню:")};
     for (const KeysLine& line : kKeysLines) {
         QList<QKeySequence> sequences;
         for (const QKeyCombination key : line.keys) {
-            if (key.toCombined() != 0) {
+            if (key.key() != Qt::Key_unknown) {
                 sequences.append(QKeySequence(key));
             }
         }
@@ -113,7 +120,9 @@ QString KeysText() {
         }
         QStringList keys;
         for (const QKeySequence& sequence : sequences) {
-            keys.append(sequence.toString(QKeySequence::NativeText));
+            if (OnAPersonalComputersKeyboard(sequence)) {
+                keys.append(sequence.toString(QKeySequence::NativeText));
+            }
         }
         lines.append(keys.join(QStringLiteral(", ")) + QStringLiteral(" — ") +
                      QCoreApplication::translate("kurvo::HelpWindow", line.what) +
@@ -161,7 +170,7 @@ void HelpWindow::CreateMemo() {
     // Below the memo's text, which stays as it is; it covers the memo's cut-off lower edge.
     keys_ = new QLabel(KeysText(), this);
     keys_->setObjectName(QStringLiteral("KeysText"));
-    keys_->setAccessibleName(tr("Клавіші та команди"));
+    // No name of its own: a screen reader reads the label's text as its name.
     keys_->setFont(memo_->font());
     keys_->setPalette(palette);
     keys_->setAutoFillBackground(true);

@@ -4,6 +4,7 @@
 #include "ui/windows/help_window.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -82,7 +83,8 @@ TEST(HelpWindow, TheKeysFollowTheTextWholeAndNameTheCalculationTable) {
                               "Таблиця розрахунку", "перетягнутий на вікно"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(named))) << named;
     }
-    EXPECT_FALSE(keys->accessibleName().isEmpty());
+    // A screen reader reads it whole.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(keys)->text(QAccessible::Name), text);
 }
 
 }  // namespace
