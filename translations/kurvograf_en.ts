@@ -300,6 +300,25 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>ExportDialogs</name>
+    <message>
+        <source>PNG, удвічі щільніший для друку (*.png)</source>
+        <translation>PNG, twice as dense for print (*.png)</translation>
+    </message>
+    <message>
+        <source>Зберегти графік:</source>
+        <translation>Save chart:</translation>
+    </message>
+    <message>
+        <source>Зберегти звіт:</source>
+        <translation>Save report:</translation>
+    </message>
+    <message>
+        <source>графік</source>
+        <translation>chart</translation>
+    </message>
+</context>
+<context>
     <name>FileReplacement</name>
     <message>
         <source>Це файл, з якого читається вибірка</source>
@@ -382,6 +401,79 @@ The table is unchanged.</translation>
     <message>
         <source>Упорядковані значення</source>
         <translation>Ordered values</translation>
+    </message>
+</context>
+<context>
+    <name>RenderedFile</name>
+    <message>
+        <source>Не вдалося побудувати вміст файлу</source>
+        <translation>The file&apos;s content could not be drawn</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>звіт</source>
+        <translation>report</translation>
+    </message>
+    <message>
+        <source>Статистична обробка результатів вимірювань</source>
+        <translation>Statistical processing of measurement results</translation>
+    </message>
+    <message>
+        <source>Перевірка узгодженості з нормальним законом розподілу за критерієм Пірсона</source>
+        <translation>Agreement with the normal distribution law by Pearson&apos;s criterion</translation>
+    </message>
+    <message>
+        <source>Дата: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Вибірка, мм (n = %1)</source>
+        <translation>Sample, mm (n = %1)</translation>
+    </message>
+    <message>
+        <source>Параметри розподілу</source>
+        <translation>Parameters of the distribution</translation>
+    </message>
+    <message>
+        <source>Критерій Пірсона</source>
+        <translation>Pearson&apos;s criterion</translation>
+    </message>
+    <message>
+        <source>x сер.</source>
+        <translation>mean x</translation>
+    </message>
+    <message>
+        <source>X сер.</source>
+        <translation>mean X</translation>
+    </message>
+    <message>
+        <source>ф</source>
+        <translation>phi</translation>
+    </message>
+    <message>
+        <source>х</source>
+        <translation>chi</translation>
+    </message>
+    <message>
+        <source>Разом</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Таблиця розрахунку X²</source>
+        <translation>Calculation table of χ²</translation>
+    </message>
+    <message>
+        <source>Друга думка: за вихідними значеннями, без інтервалів</source>
+        <translation>Second opinion: from the raw values, without intervals</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>Друкувати звіт</source>
+        <translation>Print report</translation>
     </message>
 </context>
 <context>
@@ -484,6 +576,17 @@ The table is unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>SampleFileDialogs</name>
+    <message>
+        <source>Завантажити:</source>
+        <translation>Load:</translation>
+    </message>
+    <message>
+        <source>Зберегти:</source>
+        <translation>Save:</translation>
+    </message>
+</context>
+<context>
     <name>SampleIntake</name>
     <message>
         <source><byte value="xd"/>
@@ -577,6 +680,49 @@ The table is unchanged.</translation>
     <message>
         <source>Отже, гіпотеза про відповідність порівнюваних розподілів відкидається.</source>
         <translation>Hence the hypothesis that the compared distributions agree is rejected.</translation>
+    </message>
+</context>
+<context>
+    <name>kurvo::CalculationTableWindow</name>
+    <message>
+        <source>Таблиця розрахунку</source>
+        <translation>Calculation table</translation>
+    </message>
+    <message>
+        <source>Таблиця заповнюється після кожного завершеного розрахунку.</source>
+        <translation>The table is filled after every completed calculation.</translation>
+    </message>
+    <message>
+        <source>Розрахунок X² за інтервалами</source>
+        <translation>χ² by intervals</translation>
+    </message>
+    <message>
+        <source>Таблиця інтервалів</source>
+        <translation>Interval table</translation>
+    </message>
+    <message>
+        <source>Для кожного інтервалу: межі, середина, частоти, ймовірності і доданок X²; останній рядок — суми</source>
+        <translation>For each interval: the bounds, the midpoint, the frequencies, the probabilities and its term of χ²; the last row holds the sums</translation>
+    </message>
+    <message>
+        <source>Друга думка: за вихідними значеннями, без інтервалів</source>
+        <translation>Second opinion: from the raw values, without intervals</translation>
+    </message>
+    <message>
+        <source>Друга думка</source>
+        <translation>Second opinion</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Значення</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Копіювати таблицю</source>
+        <translation>Copy table</translation>
     </message>
 </context>
 <context>

@@ -11,8 +11,8 @@
 #include <QSvgGenerator>
 
 #include "chart/chart_view.h"
-#include "export/rendered_file.h"
 #include "export/faithful_svg.h"
+#include "export/rendered_file.h"
 
 namespace kurvo {
 

@@ -3,6 +3,7 @@
 
 #include "export/report_pdf.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -216,7 +217,7 @@ QString ReportFileName(const std::string& identification, const QDate& date) {
     constexpr int kMostCharacters = 60;
     name = name.left(kMostCharacters).trimmed();
     if (name.isEmpty()) {
-        name = QStringLiteral("звіт");
+        name = QCoreApplication::translate("Report", "звіт");
     }
     return name + QLatin1Char(' ') + date.toString(QStringLiteral("yyyy-MM-dd"));
 }
@@ -238,31 +239,35 @@ bool PaintReport(QPagedPaintDevice& device, const CalculationRecord& record, Cha
     const std::vector<ResultRow> test = RowsOf(rows, ResultGroup::Test);
 
     PageWriter page(device, painter, ReportFooter(when));
-    page.Line(QStringLiteral("Статистична обробка результатів вимірювань"), ReportFont(15, true),
-              22);
-    page.Line(QStringLiteral("Перевірка узгодженості з нормальним законом розподілу за "
-                             "критерієм Пірсона"),
-              ReportFont(10), 16);
+    page.Line(QCoreApplication::translate("Report", "Статистична обробка результатів вимірювань"),
+              ReportFont(15, true), 22);
+    page.Line(
+        QCoreApplication::translate("Report",
+                                    "Перевірка узгодженості з нормальним законом розподілу за "
+                                    "критерієм Пірсона"),
+        ReportFont(10), 16);
     page.Skip(6);
     page.Wrapped(Text(identification.label) + QStringLiteral(": ") + Text(identification.value),
                  ReportFont(10), 15, kIdentificationLines);
-    page.Line(QStringLiteral("Дата: ") + when.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
+    page.Line(QCoreApplication::translate("Report", "Дата: %1")
+                  .arg(when.toString(QStringLiteral("dd.MM.yyyy HH:mm"))),
               ReportFont(10), 15);
     page.Skip(8);
-    page.Line(QStringLiteral("Вибірка, мм (n = %1)").arg(record.sampleSize), ReportFont(10, true),
-              16);
+    page.Line(QCoreApplication::translate("Report", "Вибірка, мм (n = %1)").arg(record.sampleSize),
+              ReportFont(10, true), 16);
     page.SampleTable(record.sampleTexts);
     page.Skip(10);
 
     const qreal rowsHeight = 16 + kRowHeight * static_cast<qreal>(parameters.size());
     page.Room(rowsHeight);
     const qreal top = page.Y();
-    page.Line(QStringLiteral("Параметри розподілу"), ReportFont(10, true), 16);
+    page.Line(QCoreApplication::translate("Report", "Параметри розподілу"), ReportFont(10, true),
+              16);
     const qreal left = page.Rows(parameters, kMargin, 120, 110);
     painter.setFont(ReportFont(10, true));
     const qreal testX = kMargin + kPageWidth / 2 + 20;
     painter.drawText(QRectF(testX, top, 230, 16), Qt::AlignVCenter,
-                     QStringLiteral("Критерій Пірсона"));
+                     QCoreApplication::translate("Report", "Критерій Пірсона"));
     page.Rows(test, testX, 120, 110);
     page.Skip(left + 8);
     page.Wrapped(Text(verdict.value), ReportFont(10, true), 15, 3);

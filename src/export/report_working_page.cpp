@@ -3,6 +3,7 @@
 
 #include "export/report_working_page.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <array>
 
@@ -25,15 +26,15 @@ constexpr std::array<qreal, kCalculationTableColumns> kColumnShares = {6, 9, 9, 
 QString Text(const std::string& utf8) {
     QString text = QString::fromStdString(utf8);
     const std::pair<const char*, const char*> standIns[] = {
-        {"x\u0304", "x сер."},
-        {"X\u0304", "X сер."},
-        {"φ", "ф"},
-        {"χ", "х"},
-        {"Σ", "Разом"},
+        {"x\u0304", QT_TRANSLATE_NOOP("Report", "x сер.")},
+        {"X\u0304", QT_TRANSLATE_NOOP("Report", "X сер.")},
+        {"φ", QT_TRANSLATE_NOOP("Report", "ф")},
+        {"χ", QT_TRANSLATE_NOOP("Report", "х")},
+        {"Σ", QT_TRANSLATE_NOOP("Report", "Разом")},
         {"′", "'"},
     };
     for (const auto& [missing, drawn] : standIns) {
-        text.replace(QString::fromUtf8(missing), QString::fromUtf8(drawn));
+        text.replace(QString::fromUtf8(missing), QCoreApplication::translate("Report", drawn));
     }
     return text;
 }
@@ -124,7 +125,7 @@ void PaintWorkingPage(QPainter& painter, const CalculationRecord& record, qreal 
                       const ReportFonts& fonts) {
     const char separator = DecimalSeparator();
     WorkingPage page(painter, margin, fonts);
-    page.Heading(QStringLiteral("Таблиця розрахунку X²"), 13);
+    page.Heading(QCoreApplication::translate("Report", "Таблиця розрахунку X²"), 13);
     const CalculationTable table = MakeCalculationTable(record, separator);
     page.Table(table);
     for (const std::string& note : table.notes) {
@@ -133,7 +134,9 @@ void PaintWorkingPage(QPainter& painter, const CalculationRecord& record, qreal 
     if (!record.secondOpinion) {
         return;
     }
-    page.Heading(QStringLiteral("Друга думка: за вихідними значеннями, без інтервалів"), 11);
+    page.Heading(QCoreApplication::translate(
+                     "Report", "Друга думка: за вихідними значеннями, без інтервалів"),
+                 11);
     page.Lines(SecondOpinionLines(*record.secondOpinion, record.Field(ResultField::Edit10).value,
                                   record.Field(ResultField::Edit11).value, separator));
 }
