@@ -4,6 +4,7 @@
 #include "export/commands/export_menus.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,15 +24,19 @@ struct ExportCommand {
 // No key a line edit takes for itself on any desktop (Ctrl+E, Ctrl+K, Ctrl+U move and delete
 // in it on X11), so every one works wherever the focus is.
 const ExportCommand kChartCommands[] = {
-    {"CopyChart", "Копіювати графік", Qt::CTRL | Qt::SHIFT | Qt::Key_G, &ExportActions::CopyChart},
-    {"SaveChart", "Зберегти графік…", Qt::CTRL | Qt::Key_G, &ExportActions::SaveChart},
+    {"CopyChart", QT_TRANSLATE_NOOP("ExportMenus", "Копіювати графік"),
+     Qt::CTRL | Qt::SHIFT | Qt::Key_G, &ExportActions::CopyChart},
+    {"SaveChart", QT_TRANSLATE_NOOP("ExportMenus", "Зберегти графік…"), Qt::CTRL | Qt::Key_G,
+     &ExportActions::SaveChart},
 };
 
 const ExportCommand kResultsCommands[] = {
-    {"CopyResults", "Копіювати результати", Qt::CTRL | Qt::SHIFT | Qt::Key_C,
-     &ExportActions::CopyResults},
-    {"SaveReport", "Зберегти звіт…", Qt::CTRL | Qt::Key_R, &ExportActions::SaveReport},
-    {"PrintReport", "Друкувати звіт…", Qt::CTRL | Qt::Key_P, &ExportActions::PrintReport},
+    {"CopyResults", QT_TRANSLATE_NOOP("ExportMenus", "Копіювати результати"),
+     Qt::CTRL | Qt::SHIFT | Qt::Key_C, &ExportActions::CopyResults},
+    {"SaveReport", QT_TRANSLATE_NOOP("ExportMenus", "Зберегти звіт…"), Qt::CTRL | Qt::Key_R,
+     &ExportActions::SaveReport},
+    {"PrintReport", QT_TRANSLATE_NOOP("ExportMenus", "Друкувати звіт…"), Qt::CTRL | Qt::Key_P,
+     &ExportActions::PrintReport},
 };
 
 // Adds the commands' items; while they cannot run they are greyed, the reason as their tool tip.
@@ -40,7 +45,7 @@ void AddCommands(QMenu& menu, ExportActions& actions, const ExportCommand (&comm
     const QString unavailability = actions.Unavailability();
     menu.setToolTipsVisible(true);
     for (const ExportCommand& command : commands) {
-        QAction* action = menu.addAction(QString::fromUtf8(command.text),
+        QAction* action = menu.addAction(QCoreApplication::translate("ExportMenus", command.text),
                                          [&actions, run = command.run] { (actions.*run)(); });
         action->setObjectName(QString::fromLatin1(command.objectName));
         // Shown beside the text; the window's own shortcut runs it while the menu is closed.
@@ -115,7 +120,7 @@ void Install(QWidget& widget, ExportActions& actions,
 QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ChartMenu"));
-    menu->setAccessibleName(QStringLiteral("Меню графіка"));
+    menu->setAccessibleName(QCoreApplication::translate("ExportMenus", "Меню графіка"));
     AddCommands(*menu, actions, kChartCommands);
     return menu;
 }
@@ -123,12 +128,13 @@ QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions) {
 QMenu* CreateResultsMenu(QWidget* parent, ExportActions& actions) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ResultsMenu"));
-    menu->setAccessibleName(QStringLiteral("Меню результатів"));
+    menu->setAccessibleName(QCoreApplication::translate("ExportMenus", "Меню результатів"));
     AddCommands(*menu, actions, kResultsCommands);
     // The table shows what there is, or says it waits for a calculation: never greyed.
     menu->addSeparator();
-    QAction* table = menu->addAction(QStringLiteral("Таблиця розрахунку"),
-                                     [&actions] { actions.ShowCalculationTable(); });
+    QAction* table =
+        menu->addAction(QCoreApplication::translate("ExportMenus", "Таблиця розрахунку"),
+                        [&actions] { actions.ShowCalculationTable(); });
     table->setObjectName(QStringLiteral("ShowCalculationTable"));
     table->setShortcut(CalculationTableShortcut());
     return menu;
@@ -154,7 +160,7 @@ void AttachFieldMenu(QLineEdit& field, ExportActions& actions) {
     field.installEventFilter(new ContextMenuFilter(&field, [&field, &actions](QWidget*) {
         QMenu* menu = field.createStandardContextMenu();
         menu->setObjectName(QStringLiteral("FieldMenu"));
-        menu->setAccessibleName(QStringLiteral("Меню поля"));
+        menu->setAccessibleName(QCoreApplication::translate("ExportMenus", "Меню поля"));
         menu->addSeparator();
         AddCommands(*menu, actions, kResultsCommands);
         return menu;

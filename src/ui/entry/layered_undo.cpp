@@ -98,21 +98,20 @@ void LayeredUndo::ShowMenu(const QPoint& globalPosition) {
     // The edit's own items, with undo, redo and paste going where the keys go.
     QMenu menu(&edit_);
     const bool selected = edit_.hasSelectedText();
-    AddItem(menu, "edit-undo", QStringLiteral("&Скасувати"), QKeySequence::Undo,
+    AddItem(menu, "edit-undo", tr("&Скасувати"), QKeySequence::Undo,
             edit_.isUndoAvailable() || undo_.isEnabled(), [this] { Undo(); });
-    AddItem(menu, "edit-redo", QStringLiteral("&Повторити"), QKeySequence::Redo,
+    AddItem(menu, "edit-redo", tr("&Повторити"), QKeySequence::Redo,
             edit_.isRedoAvailable() || redo_.isEnabled(), [this] { Redo(); });
     menu.addSeparator();
-    AddItem(menu, "edit-cut", QStringLiteral("Ви&різати"), QKeySequence::Cut, selected,
+    AddItem(menu, "edit-cut", tr("Ви&різати"), QKeySequence::Cut, selected,
             [this] { edit_.cut(); });
-    AddItem(menu, "edit-copy", QStringLiteral("&Копіювати"), QKeySequence::Copy, selected,
+    AddItem(menu, "edit-copy", tr("&Копіювати"), QKeySequence::Copy, selected,
             [this] { edit_.copy(); });
-    AddItem(menu, "edit-paste", QStringLiteral("&Вставити"), QKeySequence::Paste,
-            ClipboardHasText(), paste_);
-    AddItem(menu, "edit-delete", QStringLiteral("Ви&далити"), QKeySequence::UnknownKey, selected,
+    AddItem(menu, "edit-paste", tr("&Вставити"), QKeySequence::Paste, ClipboardHasText(), paste_);
+    AddItem(menu, "edit-delete", tr("Ви&далити"), QKeySequence::UnknownKey, selected,
             [this] { edit_.del(); });
     menu.addSeparator();
-    AddItem(menu, "select-all", QStringLiteral("Виділити &все"), QKeySequence::SelectAll,
+    AddItem(menu, "select-all", tr("Виділити &все"), QKeySequence::SelectAll,
             !edit_.text().isEmpty() && edit_.selectedText() != edit_.text(),
             [this] { edit_.selectAll(); });
     menu.exec(globalPosition);

@@ -85,7 +85,7 @@ void SetUpSections(QHeaderView* header, int size) {
 SampleGrid::SampleGrid(QWidget* parent)
     : QTableView(parent), model_(new SampleGridModel(this)), editor_(nullptr) {
     setObjectName(QStringLiteral("StringGrid1"));
-    setAccessibleName(QStringLiteral("Таблиця значень"));
+    setAccessibleName(tr("Таблиця значень"));
     setModel(model_);
     setItemDelegate(new FixedColumnDelegate(this));
 
@@ -278,7 +278,7 @@ void SampleGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
     }
     editor_->setText(model_->Text(SampleGridModel::kValueColumn, current.row()));
     editor_->selectAll();
-    editor_->setAccessibleName(QStringLiteral("Значення №%1").arg(current.row() + 1));
+    editor_->setAccessibleName(tr("Значення №%1").arg(current.row() + 1));
     editor_->setAccessibleDescription(SeparatorHint(DecimalSeparator()));
     PlaceEditor();
     if (hasFocus() && !editor_->isHidden()) {
