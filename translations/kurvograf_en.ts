@@ -721,7 +721,7 @@ criterion:</translation>
     </message>
     <message>
         <source>Параметри розподілу:</source>
-        <translation>Distribution parameters:</translation>
+        <translation>Parameters:</translation>
     </message>
     <message>
         <source>Панель параметрів розподілу</source>
