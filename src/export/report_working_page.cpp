@@ -47,7 +47,7 @@ void Table(QPainter& painter, ReportPage& page, const CalculationTable& table) {
         widths.push_back(page.Width() * share / total);
     }
     painter.setFont(ReportFont(9, true));
-    page.Cells(Texts(kCalculationTableHeader), widths, kHeaderHeight,
+    page.Cells(Texts(CalculationTableHeader()), widths, kHeaderHeight,
                Qt::AlignCenter | Qt::TextWordWrap);
     painter.setFont(ReportFont(9));
     for (const CalculationTableRow& row : table.rows) {
