@@ -626,6 +626,33 @@ The table is unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>kurvo::ExportMenus</name>
+    <message>
+        <source>Копіювати графік</source>
+        <translation>Copy chart</translation>
+    </message>
+    <message>
+        <source>Копіювати графік для друку</source>
+        <translation>Copy chart for print</translation>
+    </message>
+    <message>
+        <source>Зберегти графік…</source>
+        <translation>Save chart…</translation>
+    </message>
+    <message>
+        <source>Копіювати результати</source>
+        <translation>Copy results</translation>
+    </message>
+    <message>
+        <source>Зберегти звіт…</source>
+        <translation>Save report…</translation>
+    </message>
+    <message>
+        <source>Друкувати звіт…</source>
+        <translation>Print report…</translation>
+    </message>
+</context>
+<context>
     <name>kurvo::MainForm</name>
     <message>
         <source>Таблиця щільності нормального розподілу</source>

@@ -18,6 +18,24 @@ QPixmap ChartPixmap(ChartView& chart) {
     return chart.grab();
 }
 
+QImage ChartImage(ChartView& chart, int scale) {
+    QImage image = ChartPixmap(chart).toImage();
+    if (scale > 1) {
+        // Drawn again at the finer grid, not enlarged: lines and glyphs stay sharp.
+        const QSize size = chart.viewport()->size();
+        image = QImage(size * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        RenderChart(chart, painter, QRectF(QPointF(0, 0), size));
+    }
+    const int dotsPerMetre = qRound(image.width() / (kSvgWidthMillimetres / 1000));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
+}
+
 void RenderChart(ChartView& chart, QPainter& painter, const QRectF& target) {
     chart.render(&painter, target, chart.viewport()->rect());
 }
@@ -59,20 +77,7 @@ void SaveChartImage(ChartView& chart, const std::string& fileName, int scale) {
         });
         return;
     }
-    QImage image = ChartPixmap(chart).toImage();
-    if (scale > 1) {
-        // Drawn again at the finer grid, not enlarged: lines and glyphs stay sharp.
-        const QSize size = chart.viewport()->size();
-        image = QImage(size * scale, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(scale);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        RenderChart(chart, painter, QRectF(QPointF(0, 0), size));
-    }
-    const int dotsPerMetre = qRound(image.width() / (kSvgWidthMillimetres / 1000));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
+    const QImage image = ChartImage(chart, scale);
     WriteRenderedFile(fileName, [&image](QIODevice& file) { return image.save(&file, "PNG"); });
 }
 

@@ -5,6 +5,7 @@
 // The chart as a picture: on the clipboard, or in a PNG or SVG file.
 
 #include <QByteArray>
+#include <QImage>
 #include <QPixmap>
 #include <QRectF>
 #include <string>
@@ -17,6 +18,13 @@ class ChartView;
 
 // The chart as shown, legend and marks included, at its screen's device pixel ratio.
 QPixmap ChartPixmap(ChartView& chart);
+
+// How many times the screen's pixels each way a picture for print has.
+inline constexpr int kPrintImageScale = 2;
+
+// The chart drawn anew at `scale` times its pixels each way (as shown when 1), with the
+// resolution that prints it 160 mm wide.
+QImage ChartImage(ChartView& chart, int scale);
 
 // Draws the chart scaled into `target` as vector graphics where the painter's device keeps them.
 void RenderChart(ChartView& chart, QPainter& painter, const QRectF& target);

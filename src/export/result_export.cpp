@@ -37,6 +37,12 @@ void ResultExport::CopyChart() {
     }
 }
 
+void ResultExport::CopyChartForPrint() {
+    if (calculation_.Exportable() != nullptr) {
+        QGuiApplication::clipboard()->setImage(ChartImage(chart_, kPrintImageScale));
+    }
+}
+
 void ResultExport::SaveChart() {
     if (calculation_.Exportable() == nullptr) {
         return;
