@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+// export/: the results rendered in memory and written whole (chart pictures, the PDF report),
+// without a window: the command line uses it too.
+//
 // The lab report as a document of its own: a PDF file, or the pages a printer is given.
 
 #include <QDateTime>

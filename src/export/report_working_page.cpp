@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/calculation_table.h"
+#include "core/interval_table_text.h"
 #include "core/decimal_separator.h"
 #include "core/second_opinion_text.h"
 #include "export/paper_chart.h"
@@ -20,7 +20,7 @@ namespace {
 
 constexpr qreal kHeaderHeight = 26;
 // Shares of the width per column: №, two bounds, x, m, Pu, u, φ, P, m′, the term.
-constexpr std::array<qreal, kCalculationTableColumns> kColumnShares = {6, 9, 9, 7, 5, 8,
+constexpr std::array<qreal, kIntervalTableColumns> kColumnShares = {6, 9, 9, 7, 5, 8,
                                                                        6, 8, 8, 8, 11};
 // The Q–Q plot is never taller than this share of its width.
 constexpr qreal kTallestPlot = 0.62;
@@ -29,7 +29,7 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-std::vector<QString> Texts(const CalculationTableRow& row) {
+std::vector<QString> Texts(const IntervalTableRow& row) {
     std::vector<QString> texts;
     for (const std::string& text : row) {
         texts.push_back(Text(text));
@@ -37,7 +37,7 @@ std::vector<QString> Texts(const CalculationTableRow& row) {
     return texts;
 }
 
-void Table(QPainter& painter, ReportPage& page, const CalculationTable& table) {
+void Table(QPainter& painter, ReportPage& page, const IntervalTableText& table) {
     qreal total = 0;
     for (qreal share : kColumnShares) {
         total += share;
@@ -47,10 +47,10 @@ void Table(QPainter& painter, ReportPage& page, const CalculationTable& table) {
         widths.push_back(page.Width() * share / total);
     }
     painter.setFont(ReportFont(9, true));
-    page.Cells(Texts(CalculationTableHeader()), widths, kHeaderHeight,
+    page.Cells(Texts(IntervalTableHeader()), widths, kHeaderHeight,
                Qt::AlignCenter | Qt::TextWordWrap);
     painter.setFont(ReportFont(9));
-    for (const CalculationTableRow& row : table.rows) {
+    for (const IntervalTableRow& row : table.rows) {
         page.Cells(Texts(row), widths, kReportRowHeight, Qt::AlignRight | Qt::AlignVCenter);
     }
 }
@@ -62,7 +62,7 @@ void PaintWorkingPage(QPainter& painter, const CalculationRecord& record) {
     ReportPage page(painter);
     page.Line(QCoreApplication::translate("Report", "Таблиця розрахунку X²"), ReportFont(13, true),
               23);
-    const CalculationTable table = MakeCalculationTable(record, separator);
+    const IntervalTableText table = MakeIntervalTableText(record, separator);
     Table(painter, page, table);
     page.Skip(6);
     for (const std::string& note : table.notes) {
