@@ -5,14 +5,12 @@
 
 #include <QBuffer>
 #include <QChart>
-#include <QCoreApplication>
-#include <QLegend>
 #include <QPainter>
 #include <QSvgGenerator>
 
 #include "chart/chart_view.h"
-#include "export/rendered_file.h"
 #include "export/faithful_svg.h"
+#include "export/rendered_file.h"
 
 namespace kurvo {
 
@@ -26,14 +24,6 @@ void RenderChart(ChartView& chart, QPainter& painter, const QRectF& target) {
 
 namespace {
 
-constexpr qreal kLeastPaperPoints = 8.5;
-
-// The chart takes a new size at once, not when the event loop next runs.
-void ResizeNow(ChartView& chart, QSize size) {
-    chart.resize(size);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-}
-
 // The plotting area in the viewport's coordinates, where the picture's coordinates start.
 QRectF PlotArea(ChartView& chart) {
     const QRectF inScene = chart.chart()->mapRectToScene(chart.chart()->plotArea());
@@ -41,28 +31,6 @@ QRectF PlotArea(ChartView& chart) {
 }
 
 }  // namespace
-
-QSize ChartPrintSize(ChartView& chart, qreal widthPoints) {
-    const QSize shown = chart.viewport()->size();
-    const int width = std::min(shown.width(), static_cast<int>(kChartSmallestTextPixels *
-                                                               widthPoints / kLeastPaperPoints));
-    return {width, qRound(static_cast<qreal>(width) * shown.height() / shown.width())};
-}
-
-void RenderChartForPaper(ChartView& chart, QPainter& painter, const QRectF& target) {
-    QChart* look = chart.chart();
-    const QBrush background = look->backgroundBrush();
-    const QBrush legend = look->legend()->brush();
-    const QSize shown = chart.size();
-    const QSize print = ChartPrintSize(chart, target.width());
-    look->setBackgroundBrush(Qt::white);
-    look->legend()->setBrush(Qt::white);
-    ResizeNow(chart, print + (shown - chart.viewport()->size()));
-    chart.render(&painter, target, QRect(QPoint(0, 0), print));
-    look->setBackgroundBrush(background);
-    look->legend()->setBrush(legend);
-    ResizeNow(chart, shown);
-}
 
 QByteArray ChartSvg(ChartView& chart) {
     QBuffer buffer;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The chart as a picture: on the clipboard, in a PNG or SVG file, or drawn into a report.
+// The chart as a picture: on the clipboard, or in a PNG or SVG file.
 
 #include <QByteArray>
 #include <QPixmap>
@@ -20,14 +20,6 @@ QPixmap ChartPixmap(ChartView& chart);
 
 // Draws the chart scaled into `target` as vector graphics where the painter's device keeps them.
 void RenderChart(ChartView& chart, QPainter& painter, const QRectF& target);
-
-// The chart's size in pixels when drawn `widthPoints` wide on paper: no larger than shown, and
-// small enough that its smallest text is at least 8.5 points high there.
-QSize ChartPrintSize(ChartView& chart, qreal widthPoints);
-
-// Draws the chart laid out at its print size into `target` (in points), white around the plot
-// as paper is; the chart is given back its own size and look afterwards.
-void RenderChartForPaper(ChartView& chart, QPainter& painter, const QRectF& target);
 
 // The chart as an SVG document that every viewer shows alike, 160 mm wide; empty when it could
 // not be made.

@@ -75,8 +75,8 @@ void ResultExport::PrintReport() {
     if (record == nullptr) {
         return;
     }
-    const QString documentName =
-        QStringLiteral("Kurvograf: ") + QString::fromStdString(record->identification);
+    // Printing to a file proposes this name, as saving the report does.
+    const QString documentName = ReportDocumentName(record->identification, QDate::currentDate());
     RunCommand(window_, [this, record, &documentName] {
         QString printerName;
         const PrintOutcome outcome = PrintingModule().printPages(
