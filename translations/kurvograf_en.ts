@@ -319,45 +319,6 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
-    <name>ExportMenus</name>
-    <message>
-        <source>Копіювати графік</source>
-        <translation>Copy chart</translation>
-    </message>
-    <message>
-        <source>Зберегти графік…</source>
-        <translation>Save chart…</translation>
-    </message>
-    <message>
-        <source>Копіювати результати</source>
-        <translation>Copy results</translation>
-    </message>
-    <message>
-        <source>Зберегти звіт…</source>
-        <translation>Save report…</translation>
-    </message>
-    <message>
-        <source>Друкувати звіт…</source>
-        <translation>Print report…</translation>
-    </message>
-    <message>
-        <source>Меню графіка</source>
-        <translation>Chart menu</translation>
-    </message>
-    <message>
-        <source>Меню результатів</source>
-        <translation>Results menu</translation>
-    </message>
-    <message>
-        <source>Таблиця розрахунку</source>
-        <translation>Calculation table</translation>
-    </message>
-    <message>
-        <source>Меню поля</source>
-        <translation>Field menu</translation>
-    </message>
-</context>
-<context>
     <name>FileReplacement</name>
     <message>
         <source>Це файл, з якого читається вибірка</source>
@@ -517,7 +478,7 @@ The table is unchanged.</translation>
     </message>
     <message>
         <source>Перевірка узгодженості з нормальним законом розподілу за критерієм Пірсона</source>
-        <translation>Agreement with the normal distribution law by Pearson&apos;s criterion</translation>
+        <translation>Agreement with the normal distribution by Pearson&apos;s criterion</translation>
     </message>
     <message>
         <source>Дата: %1</source>
@@ -529,39 +490,30 @@ The table is unchanged.</translation>
     </message>
     <message>
         <source>Параметри розподілу</source>
-        <translation>Parameters of the distribution</translation>
+        <translation>Distribution parameters</translation>
     </message>
     <message>
         <source>Критерій Пірсона</source>
         <translation>Pearson&apos;s criterion</translation>
     </message>
     <message>
-        <source>x сер.</source>
-        <translation>mean x</translation>
-    </message>
-    <message>
-        <source>X сер.</source>
-        <translation>mean X</translation>
-    </message>
-    <message>
-        <source>ф</source>
-        <translation>phi</translation>
-    </message>
-    <message>
-        <source>х</source>
-        <translation>chi</translation>
-    </message>
-    <message>
-        <source>Разом</source>
-        <translation>Total</translation>
-    </message>
-    <message>
         <source>Таблиця розрахунку X²</source>
-        <translation>Calculation table of χ²</translation>
+        <translation>Calculation table of X²</translation>
     </message>
     <message>
         <source>Друга думка: за вихідними значеннями, без інтервалів</source>
         <translation>Second opinion: from the raw values, without intervals</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFooter</name>
+    <message>
+        <source>Сторінка %1 з %2 (у документі: %3 з %4)</source>
+        <translation>Page %1 of %2 (in the document: %3 of %4)</translation>
+    </message>
+    <message>
+        <source>Сторінка %1 з %2</source>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +980,49 @@ The comma key types a point too.</translation>
     <message>
         <source>Копіювати таблицю</source>
         <translation>Copy table</translation>
+    </message>
+</context>
+<context>
+    <name>kurvo::ExportMenus</name>
+    <message>
+        <source>Копіювати графік</source>
+        <translation>Copy chart</translation>
+    </message>
+    <message>
+        <source>Копіювати графік для друку</source>
+        <translation>Copy chart for print</translation>
+    </message>
+    <message>
+        <source>Зберегти графік…</source>
+        <translation>Save chart…</translation>
+    </message>
+    <message>
+        <source>Копіювати результати</source>
+        <translation>Copy results</translation>
+    </message>
+    <message>
+        <source>Зберегти звіт…</source>
+        <translation>Save report…</translation>
+    </message>
+    <message>
+        <source>Друкувати звіт…</source>
+        <translation>Print report…</translation>
+    </message>
+    <message>
+        <source>Меню графіка</source>
+        <translation>Chart menu</translation>
+    </message>
+    <message>
+        <source>Меню результатів</source>
+        <translation>Results menu</translation>
+    </message>
+    <message>
+        <source>Таблиця розрахунку</source>
+        <translation>Calculation table</translation>
+    </message>
+    <message>
+        <source>Меню поля</source>
+        <translation>Field menu</translation>
     </message>
 </context>
 <context>

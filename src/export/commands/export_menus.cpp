@@ -24,19 +24,21 @@ struct ExportCommand {
 // No key a line edit takes for itself on any desktop (Ctrl+E, Ctrl+K, Ctrl+U move and delete
 // in it on X11), so every one works wherever the focus is.
 const ExportCommand kChartCommands[] = {
-    {"CopyChart", QT_TRANSLATE_NOOP("ExportMenus", "Копіювати графік"),
+    {"CopyChart", QT_TRANSLATE_NOOP("kurvo::ExportMenus", "Копіювати графік"),
      Qt::CTRL | Qt::SHIFT | Qt::Key_G, &ExportActions::CopyChart},
-    {"SaveChart", QT_TRANSLATE_NOOP("ExportMenus", "Зберегти графік…"), Qt::CTRL | Qt::Key_G,
+    {"CopyChartForPrint", QT_TRANSLATE_NOOP("kurvo::ExportMenus", "Копіювати графік для друку"),
+     Qt::CTRL | Qt::ALT | Qt::Key_G, &ExportActions::CopyChartForPrint},
+    {"SaveChart", QT_TRANSLATE_NOOP("kurvo::ExportMenus", "Зберегти графік…"), Qt::CTRL | Qt::Key_G,
      &ExportActions::SaveChart},
 };
 
 const ExportCommand kResultsCommands[] = {
-    {"CopyResults", QT_TRANSLATE_NOOP("ExportMenus", "Копіювати результати"),
+    {"CopyResults", QT_TRANSLATE_NOOP("kurvo::ExportMenus", "Копіювати результати"),
      Qt::CTRL | Qt::SHIFT | Qt::Key_C, &ExportActions::CopyResults},
-    {"SaveReport", QT_TRANSLATE_NOOP("ExportMenus", "Зберегти звіт…"), Qt::CTRL | Qt::Key_R,
+    {"SaveReport", QT_TRANSLATE_NOOP("kurvo::ExportMenus", "Зберегти звіт…"), Qt::CTRL | Qt::Key_R,
      &ExportActions::SaveReport},
-    {"PrintReport", QT_TRANSLATE_NOOP("ExportMenus", "Друкувати звіт…"), Qt::CTRL | Qt::Key_P,
-     &ExportActions::PrintReport},
+    {"PrintReport", QT_TRANSLATE_NOOP("kurvo::ExportMenus", "Друкувати звіт…"),
+     Qt::CTRL | Qt::Key_P, &ExportActions::PrintReport},
 };
 
 // Adds the commands' items; while they cannot run they are greyed, the reason as their tool tip.
@@ -45,8 +47,9 @@ void AddCommands(QMenu& menu, ExportActions& actions, const ExportCommand (&comm
     const QString unavailability = actions.Unavailability();
     menu.setToolTipsVisible(true);
     for (const ExportCommand& command : commands) {
-        QAction* action = menu.addAction(QCoreApplication::translate("ExportMenus", command.text),
-                                         [&actions, run = command.run] { (actions.*run)(); });
+        QAction* action =
+            menu.addAction(QCoreApplication::translate("kurvo::ExportMenus", command.text),
+                           [&actions, run = command.run] { (actions.*run)(); });
         action->setObjectName(QString::fromLatin1(command.objectName));
         // Shown beside the text; the window's own shortcut runs it while the menu is closed.
         action->setShortcut(command.key);
@@ -120,7 +123,7 @@ void Install(QWidget& widget, ExportActions& actions,
 QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ChartMenu"));
-    menu->setAccessibleName(QCoreApplication::translate("ExportMenus", "Меню графіка"));
+    menu->setAccessibleName(QCoreApplication::translate("kurvo::ExportMenus", "Меню графіка"));
     AddCommands(*menu, actions, kChartCommands);
     return menu;
 }
@@ -128,13 +131,12 @@ QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions) {
 QMenu* CreateResultsMenu(QWidget* parent, ExportActions& actions) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ResultsMenu"));
-    menu->setAccessibleName(QCoreApplication::translate("ExportMenus", "Меню результатів"));
+    menu->setAccessibleName(QCoreApplication::translate("kurvo::ExportMenus", "Меню результатів"));
     AddCommands(*menu, actions, kResultsCommands);
     // The table shows what there is, or says it waits for a calculation: never greyed.
     menu->addSeparator();
-    QAction* table =
-        menu->addAction(QCoreApplication::translate("ExportMenus", "Таблиця розрахунку"),
-                        [&actions] { actions.ShowCalculationTable(); });
+    QAction* table = menu->addAction(QCoreApplication::translate("kurvo::ExportMenus", "Таблиця розрахунку"),
+                                     [&actions] { actions.ShowCalculationTable(); });
     table->setObjectName(QStringLiteral("ShowCalculationTable"));
     table->setShortcut(CalculationTableShortcut());
     return menu;
@@ -160,7 +162,7 @@ void AttachFieldMenu(QLineEdit& field, ExportActions& actions) {
     field.installEventFilter(new ContextMenuFilter(&field, [&field, &actions](QWidget*) {
         QMenu* menu = field.createStandardContextMenu();
         menu->setObjectName(QStringLiteral("FieldMenu"));
-        menu->setAccessibleName(QCoreApplication::translate("ExportMenus", "Меню поля"));
+        menu->setAccessibleName(QCoreApplication::translate("kurvo::ExportMenus", "Меню поля"));
         menu->addSeparator();
         AddCommands(*menu, actions, kResultsCommands);
         return menu;
