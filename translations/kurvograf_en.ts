@@ -498,7 +498,7 @@ The table is unchanged.</translation>
     </message>
     <message>
         <source>Таблиця розрахунку X²</source>
-        <translation>Calculation table of X²</translation>
+        <translation>Calculation table of χ²</translation>
     </message>
     <message>
         <source>Друга думка: за вихідними значеннями, без інтервалів</source>
