@@ -419,11 +419,15 @@ void MainForm::ComboBox1Select(int index) {
 }
 
 void MainForm::PasteIntoGrid() {
-    const std::string text = ClipboardText(kMaxSampleFileBytes);
+    std::optional<std::string> text;
+    RunCommand(this, [&text] { text = ClipboardText(kMaxSampleFileBytes); });
+    if (!text) {
+        return;
+    }
     const int row = stringGrid1_->CurrentCell().y();
     std::optional<std::string> line;
     RecordSampleChange(
-        [&] { RunCommand(this, [&] { line = PasteSampleText(state_, *this, row, text); }); });
+        [&] { RunCommand(this, [&] { line = PasteSampleText(state_, *this, row, *text); }); });
     if (line) {
         stringGrid1_->InsertIntoCell(Text(*line));
     }

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 
 #include "ui/clipboard_text.h"
+#include "ui/error_box.h"
 
 namespace kurvo {
 namespace {
@@ -91,7 +92,9 @@ void LayeredUndo::Redo() {
 void LayeredUndo::InsertClipboardText(QClipboard::Mode mode) {
     // No more than the edit can hold; UTF-8 takes at most four bytes a character.
     const auto limit = static_cast<std::size_t>(edit_.maxLength()) * 4;
-    edit_.insert(QString::fromStdString(ClipboardText(limit, mode)));
+    RunCommand(&edit_, [this, limit, mode] {
+        edit_.insert(QString::fromStdString(ClipboardText(limit, mode)));
+    });
 }
 
 void LayeredUndo::ShowMenu(const QPoint& globalPosition) {
