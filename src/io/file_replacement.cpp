@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <climits>
 
+#include "core/translated_text.h"
 #include "io/file_descriptor.h"
 #include "io/file_failure.h"
 #include "io/temporary_file.h"
@@ -26,11 +27,14 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kCreate = "Cannot create";
 constexpr const char* kWrite = "Cannot write";
 // Why a write onto the file being read is refused.
-constexpr const char* kInputReason = "Це файл, з якого читається вибірка";
+constexpr CatalogueText kInputReason =
+    KURVO_TEXT("FileReplacement", "Це файл, з якого читається вибірка");
 // Why a write is given up when another program swapped the target while it was written.
-constexpr const char* kChangedReason = "Файл змінився під час запису";
+constexpr CatalogueText kChangedReason =
+    KURVO_TEXT("FileReplacement", "Файл змінився під час запису");
 // Why a write into a FIFO or device is given up.
-constexpr const char* kStalledReason = "Програма, що читає файл, не приймає даних";
+constexpr CatalogueText kStalledReason =
+    KURVO_TEXT("FileReplacement", "Програма, що читає файл, не приймає даних");
 // Never a controlling terminal, and a FIFO without a reader fails at once instead of hanging.
 constexpr int kOpenFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
@@ -202,7 +206,7 @@ class Replacement {
                    old.st_uid == ::geteuid();
         }
         if (options_.input && *options_.input == IdentityIn(old)) {
-            throw FileFailure(kCreate, fileName_, kInputReason);
+            throw FileFailure(kCreate, fileName_, Translated(kInputReason));
         }
         if (!S_ISREG(old.st_mode)) {
             WriteDirectly(file.get());
@@ -238,7 +242,7 @@ class Replacement {
         }
         // Swapped between the look and the open: what is open now is not what was judged.
         if (!SameFile(old, seen)) {
-            throw FileFailure(kWrite, fileName_, kChangedReason);
+            throw FileFailure(kWrite, fileName_, Translated(kChangedReason));
         }
         return true;
     }
@@ -283,7 +287,7 @@ class Replacement {
             Fill(temporary);
             // The name must still be the file judged: another's file put there is not replaced.
             if (!StillNamed(place->folder.get(), place->name.c_str(), file)) {
-                throw FileFailure(kWrite, fileName_, kChangedReason);
+                throw FileFailure(kWrite, fileName_, Translated(kChangedReason));
             }
             if (temporary.PutInPlace(steps_, place->name, true) != 0) {
                 throw FileFailure(kWrite, fileName_, errno);
@@ -309,7 +313,7 @@ class Replacement {
         }
         Place place{FileDescriptor(OpenFolder(FolderOf(path))), BaseOf(path)};
         if (!StillNamed(place.folder.get(), place.name.c_str(), file)) {
-            throw FileFailure(kWrite, fileName_, kChangedReason);
+            throw FileFailure(kWrite, fileName_, Translated(kChangedReason));
         }
         return place;
     }
@@ -354,7 +358,7 @@ class Replacement {
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             pollfd ready{fd, POLLOUT, 0};
             if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) == 0) {
-                throw FileFailure(kWrite, fileName_, kStalledReason);
+                throw FileFailure(kWrite, fileName_, Translated(kStalledReason));
             }
         }
     }
