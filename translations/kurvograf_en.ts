@@ -127,6 +127,13 @@
     </message>
 </context>
 <context>
+    <name>ClipboardText</name>
+    <message>
+        <source>Програма, що тримає буфер обміну, не відповідає</source>
+        <translation>The program holding the clipboard is not responding</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Показати цю довідку й вийти.</source>
@@ -305,6 +312,14 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Це файл, з якого читається вибірка</source>
         <translation>It is the file the sample is read from</translation>
     </message>
+    <message>
+        <source>Файл змінився під час запису</source>
+        <translation>The file changed while it was being written</translation>
+    </message>
+    <message>
+        <source>Програма, що читає файл, не приймає даних</source>
+        <translation>The program reading the file does not take the data</translation>
+    </message>
 </context>
 <context>
     <name>LastCalculation</name>
@@ -363,6 +378,21 @@ The table is unchanged.</translation>
         <translation>Line %1 of the pasted text<byte value="xd"/>
 does not fit into the %2 rows of the table.<byte value="xd"/>
 The table is unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintingModule</name>
+    <message>
+        <source>Модуль друку або його папку може змінити інший користувач</source>
+        <translation>Another user can change the printing module or its folder</translation>
+    </message>
+    <message>
+        <source>Модуль друку пошкоджений</source>
+        <translation>The printing module is damaged</translation>
+    </message>
+    <message>
+        <source>Модуль друку іншої версії</source>
+        <translation>The printing module belongs to another version</translation>
     </message>
 </context>
 <context>
