@@ -81,6 +81,8 @@ MainForm::MainForm(FileDialogs* dialogs)
     WatchInputs();
     SetTabOrder();
     FormCreate();
+    // The entry at start is where the history begins.
+    history_.Follow(*this);
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     // The help and message windows come to life after the main window, as its children.
     form2_ = new HelpWindow(this);
@@ -203,6 +205,22 @@ void MainForm::CreateEntryUndo() {
     connect(redo_, &QAction::triggered, this, &MainForm::RedoClick);
     LayeredUndo::Install(*labeledEdit1_, *undo_, *redo_);
     stringGrid1_->AttachUndo(*undo_, *redo_);
+    // A change of the entry that no command made is typing: the history takes it as a step,
+    // one for each cell typed into and one for the identification.
+    const auto typed = [this] {
+        history_.Follow(*this);
+        UpdateUndoActions();
+    };
+    QAbstractItemModel* grid = stringGrid1_->model();
+    connect(grid, &QAbstractItemModel::dataChanged, this, typed);
+    connect(grid, &QAbstractItemModel::rowsInserted, this, typed);
+    connect(grid, &QAbstractItemModel::rowsRemoved, this, typed);
+    connect(labeledEdit1_, &QLineEdit::textChanged, this, typed);
+    // Leaving the cell or the field ends its typing: typing there again is a new step.
+    const auto typingEnded = [this] { history_.EndTyping(); };
+    connect(stringGrid1_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            typingEnded);
+    connect(labeledEdit1_, &QLineEdit::editingFinished, this, typingEnded);
     connect(stringGrid1_, &SampleGrid::PasteRequested, this, &MainForm::PasteIntoGrid);
     connect(FileDrop::Install(*this), &FileDrop::FilesDropped, this, &MainForm::FilesDropped);
 }
@@ -411,8 +429,11 @@ void MainForm::CloseProgrammClick() {
 }
 
 void MainForm::ComboBox1Select(int index) {
-    RunCommand(
-        this, [this, index] { kurvo::ComboBox1Select(*stringGrid1_, index, state_.SampleValues); });
+    RecordSampleChange([this, index] {
+        RunCommand(this, [this, index] {
+            kurvo::ComboBox1Select(*stringGrid1_, index, state_.SampleValues);
+        });
+    });
 }
 
 void MainForm::PasteIntoGrid() {

@@ -74,19 +74,11 @@ bool LayeredUndo::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LayeredUndo::Undo() {
-    if (edit_.isUndoAvailable()) {
-        edit_.undo();
-    } else if (undo_.isEnabled()) {
-        undo_.trigger();
-    }
+    undo_.trigger();
 }
 
 void LayeredUndo::Redo() {
-    if (edit_.isRedoAvailable()) {
-        edit_.redo();
-    } else if (redo_.isEnabled()) {
-        redo_.trigger();
-    }
+    redo_.trigger();
 }
 
 void LayeredUndo::InsertClipboardText(QClipboard::Mode mode) {
@@ -102,9 +94,9 @@ void LayeredUndo::ShowMenu(const QPoint& globalPosition) {
     QMenu menu(&edit_);
     const bool selected = edit_.hasSelectedText();
     AddItem(menu, "edit-undo", QStringLiteral("&Скасувати"), QKeySequence::Undo,
-            edit_.isUndoAvailable() || undo_.isEnabled(), [this] { Undo(); });
+            undo_.isEnabled(), [this] { Undo(); });
     AddItem(menu, "edit-redo", QStringLiteral("&Повторити"), QKeySequence::Redo,
-            edit_.isRedoAvailable() || redo_.isEnabled(), [this] { Redo(); });
+            redo_.isEnabled(), [this] { Redo(); });
     menu.addSeparator();
     AddItem(menu, "edit-cut", QStringLiteral("Ви&різати"), QKeySequence::Cut, selected,
             [this] { edit_.cut(); });
