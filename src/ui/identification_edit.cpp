@@ -7,6 +7,7 @@
 
 #include "ui/alt_typing_filter.h"
 #include "ui/fonts.h"
+#include "ui/identification_validator.h"
 
 namespace kurvo {
 namespace {
@@ -26,6 +27,7 @@ QLineEdit* CreateIdentificationEdit(QWidget* parent) {
     edit->setFont(TahomaPixels(kPixels));
     edit->setGeometry(kBounds);
     AltTypingFilter::Install(edit);
+    edit->setValidator(new IdentificationValidator(edit));
 
     auto* caption = new QLabel(QStringLiteral("Ідентифікаційні дані:"), parent);
     caption->setObjectName(QStringLiteral("LabeledEdit1Label"));
