@@ -35,9 +35,9 @@
 #include "look/fonts.h"
 #include "look/icons.h"
 #include "ui/coordinates/radio_group.h"
+#include "ui/entry/edit_commands.h"
 #include "ui/entry/file_drop.h"
 #include "ui/entry/identification_edit.h"
-#include "ui/entry/layered_undo.h"
 #include "ui/entry/sample_grid.h"
 #include "ui/entry/sample_size_selection.h"
 #include "ui/entry/sample_size_selector.h"
@@ -209,7 +209,7 @@ void MainForm::CreateEntryUndo() {
     }
     connect(undo_, &QAction::triggered, this, &MainForm::UndoClick);
     connect(redo_, &QAction::triggered, this, &MainForm::RedoClick);
-    LayeredUndo::Install(*labeledEdit1_, *undo_, *redo_);
+    EditCommands::Install(*labeledEdit1_, *undo_, *redo_);
     stringGrid1_->AttachUndo(*undo_, *redo_);
     // A change of the entry that no command made is typing: the history takes it as a step,
     // one for each cell typed into and one for the identification.

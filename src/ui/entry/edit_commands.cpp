@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kurvograf developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/entry/layered_undo.h"
+#include "ui/entry/edit_commands.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -29,19 +29,19 @@ void AddItem(QMenu& menu, const char* name, const QString& caption, QKeySequence
 
 }  // namespace
 
-void LayeredUndo::Install(QLineEdit& edit, QAction& undo, QAction& redo,
+void EditCommands::Install(QLineEdit& edit, QAction& undo, QAction& redo,
                           std::function<void()> paste) {
-    edit.installEventFilter(new LayeredUndo(edit, undo, redo, std::move(paste)));
+    edit.installEventFilter(new EditCommands(edit, undo, redo, std::move(paste)));
 }
 
-LayeredUndo::LayeredUndo(QLineEdit& edit, QAction& undo, QAction& redo, std::function<void()> paste)
+EditCommands::EditCommands(QLineEdit& edit, QAction& undo, QAction& redo, std::function<void()> paste)
     : QObject(&edit),
       edit_(edit),
       undo_(undo),
       redo_(redo),
       paste_(paste ? std::move(paste) : [this] { InsertClipboardText(QClipboard::Clipboard); }) {}
 
-bool LayeredUndo::eventFilter(QObject* watched, QEvent* event) {
+bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &edit_) {
         return false;
     }
@@ -73,15 +73,15 @@ bool LayeredUndo::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void LayeredUndo::Undo() {
+void EditCommands::Undo() {
     undo_.trigger();
 }
 
-void LayeredUndo::Redo() {
+void EditCommands::Redo() {
     redo_.trigger();
 }
 
-void LayeredUndo::InsertClipboardText(QClipboard::Mode mode) {
+void EditCommands::InsertClipboardText(QClipboard::Mode mode) {
     // No more than the edit can hold; UTF-8 takes at most four bytes a character.
     const auto limit = static_cast<std::size_t>(edit_.maxLength()) * 4;
     RunCommand(&edit_, [this, limit, mode] {
@@ -89,7 +89,7 @@ void LayeredUndo::InsertClipboardText(QClipboard::Mode mode) {
     });
 }
 
-void LayeredUndo::ShowMenu(const QPoint& globalPosition) {
+void EditCommands::ShowMenu(const QPoint& globalPosition) {
     // The edit's own items, with undo, redo and paste going where the keys go.
     QMenu menu(&edit_);
     const bool selected = edit_.hasSelectedText();

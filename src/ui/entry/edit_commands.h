@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Undo in a line edit of the main window: the window's undo of every change of the entry, the
-// edit's own typing included, so that undo always takes back the last change wherever it was.
+// The editing commands of a line edit in the main window: undo and redo are the window's, which
+// know every change of the entry, the edit's own typing included, so that undo takes back the
+// last change wherever it was; paste reads no more of the clipboard than the edit can hold.
 
 #include <QAction>
 #include <QClipboard>
@@ -13,7 +14,7 @@
 
 namespace kurvo {
 
-class LayeredUndo : public QObject {
+class EditCommands : public QObject {
     Q_OBJECT
 
   public:
@@ -29,7 +30,7 @@ class LayeredUndo : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    LayeredUndo(QLineEdit& edit, QAction& undo, QAction& redo, std::function<void()> paste);
+    EditCommands(QLineEdit& edit, QAction& undo, QAction& redo, std::function<void()> paste);
 
     void Undo();
     void Redo();
