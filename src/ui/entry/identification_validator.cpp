@@ -3,21 +3,13 @@
 
 #include "ui/entry/identification_validator.h"
 
+#include "ui/entry/line_break.h"
+
 namespace kurvo {
 namespace {
 
 bool IsBreakOrTab(QChar character) {
-    switch (character.unicode()) {
-        case u'\r':
-        case u'\n':
-        case u'\t':
-        case u'\u0085':
-        case u'\u2028':
-        case u'\u2029':
-            return true;
-        default:
-            return false;
-    }
+    return IsLineBreak(character) || character == u'\t';
 }
 
 }  // namespace
