@@ -415,6 +415,52 @@ The table is unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>Статистична обробка результатів вимірювань</source>
+        <translation>Statistical processing of measurement results</translation>
+    </message>
+    <message>
+        <source>Перевірка узгодженості з нормальним законом розподілу за критерієм Пірсона</source>
+        <translation>Agreement with the normal distribution by Pearson&apos;s criterion</translation>
+    </message>
+    <message>
+        <source>Дата: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Вибірка, мм (n = %1)</source>
+        <translation>Sample, mm (n = %1)</translation>
+    </message>
+    <message>
+        <source>Параметри розподілу</source>
+        <translation>Distribution parameters</translation>
+    </message>
+    <message>
+        <source>Критерій Пірсона</source>
+        <translation>Pearson&apos;s criterion</translation>
+    </message>
+    <message>
+        <source>Таблиця розрахунку X²</source>
+        <translation>Calculation table of X²</translation>
+    </message>
+    <message>
+        <source>Друга думка: за вихідними значеннями, без інтервалів</source>
+        <translation>Second opinion: from the raw values, without intervals</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFooter</name>
+    <message>
+        <source>Сторінка %1 з %2 (у документі: %3 з %4)</source>
+        <translation>Page %1 of %2 (in the document: %3 of %4)</translation>
+    </message>
+    <message>
+        <source>Сторінка %1 з %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>ResultRows</name>
     <message>
         <source>Xmin, мм</source>
@@ -607,6 +653,33 @@ The table is unchanged.</translation>
     <message>
         <source>Отже, гіпотеза про відповідність порівнюваних розподілів відкидається.</source>
         <translation>Hence the hypothesis that the compared distributions agree is rejected.</translation>
+    </message>
+</context>
+<context>
+    <name>kurvo::ExportMenus</name>
+    <message>
+        <source>Копіювати графік</source>
+        <translation>Copy chart</translation>
+    </message>
+    <message>
+        <source>Копіювати графік для друку</source>
+        <translation>Copy chart for print</translation>
+    </message>
+    <message>
+        <source>Зберегти графік…</source>
+        <translation>Save chart…</translation>
+    </message>
+    <message>
+        <source>Копіювати результати</source>
+        <translation>Copy results</translation>
+    </message>
+    <message>
+        <source>Зберегти звіт…</source>
+        <translation>Save report…</translation>
+    </message>
+    <message>
+        <source>Друкувати звіт…</source>
+        <translation>Print report…</translation>
     </message>
 </context>
 <context>
