@@ -127,6 +127,13 @@
     </message>
 </context>
 <context>
+    <name>ClipboardText</name>
+    <message>
+        <source>Програма, що тримає буфер обміну, не відповідає</source>
+        <translation>The program holding the clipboard is not responding</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Показати цю довідку й вийти.</source>
@@ -324,6 +331,14 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Це файл, з якого читається вибірка</source>
         <translation>It is the file the sample is read from</translation>
     </message>
+    <message>
+        <source>Файл змінився під час запису</source>
+        <translation>The file changed while it was being written</translation>
+    </message>
+    <message>
+        <source>Програма, що читає файл, не приймає даних</source>
+        <translation>The program reading the file does not take the data</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -438,6 +453,21 @@ The table is unchanged.</translation>
         <translation>Line %1 of the pasted text<byte value="xd"/>
 does not fit into the %2 rows of the table.<byte value="xd"/>
 The table is unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintingModule</name>
+    <message>
+        <source>Модуль друку або його папку може змінити інший користувач</source>
+        <translation>Another user can change the printing module or its folder</translation>
+    </message>
+    <message>
+        <source>Модуль друку пошкоджений</source>
+        <translation>The printing module is damaged</translation>
+    </message>
+    <message>
+        <source>Модуль друку іншої версії</source>
+        <translation>The printing module belongs to another version</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1013,37 @@ The comma key types a point too.</translation>
     </message>
 </context>
 <context>
+    <name>kurvo::EditCommands</name>
+    <message>
+        <source>&amp;Скасувати</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторити</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Ви&amp;різати</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Копіювати</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Вставити</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Ви&amp;далити</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Виділити &amp;все</source>
+        <translation>Select &amp;All</translation>
+    </message>
+</context>
+<context>
     <name>kurvo::ExportMenus</name>
     <message>
         <source>Копіювати графік</source>
@@ -1030,37 +1091,6 @@ The comma key types a point too.</translation>
     <message>
         <source>Довідка</source>
         <translation>Help</translation>
-    </message>
-</context>
-<context>
-    <name>kurvo::LayeredUndo</name>
-    <message>
-        <source>&amp;Скасувати</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>&amp;Повторити</source>
-        <translation>&amp;Redo</translation>
-    </message>
-    <message>
-        <source>Ви&amp;різати</source>
-        <translation>Cu&amp;t</translation>
-    </message>
-    <message>
-        <source>&amp;Копіювати</source>
-        <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>&amp;Вставити</source>
-        <translation>&amp;Paste</translation>
-    </message>
-    <message>
-        <source>Ви&amp;далити</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>Виділити &amp;все</source>
-        <translation>Select &amp;All</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,8 @@
 
 #include "print/print_entries.h"
 
+KURVO_PRINTING_NOTE(KURVO_PRINTING_INTERFACE);
+
 extern "C" Q_DECL_EXPORT bool KurvoChoosePrinter(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrintDialog"));

@@ -8,6 +8,7 @@
 
 #include "look/fonts.h"
 #include "ui/entry/alt_typing_filter.h"
+#include "ui/entry/identification_validator.h"
 
 namespace kurvo {
 namespace {
@@ -28,6 +29,7 @@ QLineEdit* CreateIdentificationEdit(QWidget* parent) {
     edit->setFont(TahomaPixels(kPixels));
     edit->setGeometry(kBounds);
     AltTypingFilter::Install(edit);
+    edit->setValidator(new IdentificationValidator(edit));
 
     auto* caption = new QLabel(
         QCoreApplication::translate("IdentificationEdit", "Ідентифікаційні дані:"), parent);

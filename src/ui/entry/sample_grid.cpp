@@ -14,7 +14,7 @@
 #include <QStyledItemDelegate>
 
 #include "core/decimal_separator.h"
-#include "ui/entry/layered_undo.h"
+#include "ui/entry/edit_commands.h"
 #include "ui/entry/sample_cell_validator.h"
 #include "ui/entry/sample_key_filter.h"
 #include "ui/entry/separator_hint.h"
@@ -223,7 +223,7 @@ void SampleGrid::SetScrollBars(ScrollBars setting) {
 }
 
 void SampleGrid::AttachUndo(QAction& undo, QAction& redo) {
-    LayeredUndo::Install(*editor_, undo, redo, [this] { emit PasteRequested(); });
+    EditCommands::Install(*editor_, undo, redo, [this] { emit PasteRequested(); });
 }
 
 void SampleGrid::InsertIntoCell(const QString& text) {
@@ -247,8 +247,8 @@ bool SampleGrid::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (IsEditingShortcut(*key)) {
-            // Undo, copy, cut and select all act on the editor as it has them; paste and the
-            // undo beyond the cell's own typing are taken over before this.
+            // Copy, cut and select all act on the editor as it has them; undo, redo and paste
+            // are taken over before this.
             return QTableView::eventFilter(watched, event);
         }
         const char separator = DecimalSeparator();
