@@ -35,8 +35,8 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-QLabel* Caption(const char* text, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+QLabel* Caption(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
     QFont font = TahomaPixels(kCaptionPixels);
     font.setBold(true);
     label->setFont(font);
@@ -72,7 +72,7 @@ void SetRow(QTableWidget& table, int row, const std::vector<std::string>& texts,
 CalculationTableWindow::CalculationTableWindow(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window) {
     setObjectName(QStringLiteral("CalculationTableWindow"));
-    setWindowTitle(QStringLiteral("Таблиця розрахунку"));
+    setWindowTitle(tr("Таблиця розрахунку"));
     setAccessibleName(windowTitle());
     setFont(TahomaPixels(kTextPixels));
     CreateControls();
@@ -110,16 +110,16 @@ void CalculationTableWindow::CreateControls() {
 
     auto* layout = new QVBoxLayout(content);
     emptyNote_ = new QLabel(
-        QStringLiteral("Таблиця заповнюється після кожного завершеного розрахунку."), content);
+        tr("Таблиця заповнюється після кожного завершеного розрахунку."), content);
     emptyNote_->setObjectName(QStringLiteral("EmptyNote"));
     layout->addWidget(emptyNote_);
 
-    layout->addWidget(Caption("Розрахунок X² за інтервалами", content));
+    layout->addWidget(Caption(tr("Розрахунок X² за інтервалами"), content));
     intervals_ = ReadOnlyTable(QStringLiteral("IntervalTable"),
-                               QStringLiteral("Таблиця інтервалів"), content);
+                               tr("Таблиця інтервалів"), content);
     intervals_->setAccessibleDescription(
-        QStringLiteral("Для кожного інтервалу: межі, середина, частоти, ймовірності і доданок X²; "
-                       "останній рядок — суми"));
+        tr("Для кожного інтервалу: межі, середина, частоти, ймовірності і доданок X²; "
+           "останній рядок — суми"));
     intervals_->setColumnCount(static_cast<int>(kIntervalTableColumns));
     QStringList headers;
     for (const std::string& header : IntervalTableHeader()) {
@@ -142,14 +142,12 @@ void CalculationTableWindow::CreateControls() {
     AttachReadOnlyTextMenu(*notes_);
     layout->addWidget(notes_);
 
-    opinionCaption_ = Caption("Друга думка: за вихідними значеннями, без інтервалів", content);
+    opinionCaption_ = Caption(tr("Друга думка: за вихідними значеннями, без інтервалів"), content);
     layout->addWidget(opinionCaption_);
     auto* opinionRow = new QHBoxLayout;
-    opinionTable_ =
-        ReadOnlyTable(QStringLiteral("OpinionTable"), QStringLiteral("Друга думка"), content);
+    opinionTable_ = ReadOnlyTable(QStringLiteral("OpinionTable"), tr("Друга думка"), content);
     opinionTable_->setColumnCount(2);
-    opinionTable_->setHorizontalHeaderLabels(
-        {QStringLiteral("Величина"), QStringLiteral("Значення")});
+    opinionTable_->setHorizontalHeaderLabels({tr("Величина"), tr("Значення")});
     opinionTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     opinionTable_->horizontalHeader()->setStretchLastSection(true);
     opinionRow->addWidget(opinionTable_, 1);

@@ -141,6 +141,7 @@ std::optional<std::string> PasteSampleText(AnalysisState& state, SampleWindow& w
     }
     const char separator = DecimalSeparator();
     std::vector<std::string> values;
+    std::vector<std::string> measured;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
         if (i >= room) {
@@ -151,9 +152,11 @@ std::optional<std::string> PasteSampleText(AnalysisState& state, SampleWindow& w
         if (values.back().empty()) {
             return refuse(across ? CellNotANumberMessage(number) : NotANumberMessage(number));
         }
+        measured.push_back(MeasuredValueText(texts[i], separator));
     }
     const int count = static_cast<int>(values.size());
     const int end = row + count;
+    int emptiedEnd = end;
     if (row == 0 && count >= kSmallestSampleSize) {
         // A whole sample from its first cell: the size becomes its own, and no earlier value
         // stays inside it below the pasted ones.
@@ -161,14 +164,16 @@ std::optional<std::string> PasteSampleText(AnalysisState& state, SampleWindow& w
         if (size != window.SampleRowCount()) {
             AdoptSampleSize(size, state, window);
         }
-        values.resize(static_cast<std::size_t>(size));
+        emptiedEnd = size;
     } else if (end > window.SampleRowCount()) {
         AdoptSampleSize(SmallestSizeHolding(end), state, window);
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const int target = row + static_cast<int>(i);
-        if (window.SampleCellText(target) != values[i]) {
-            window.SetSampleCellText(target, values[i]);
+        window.SetMeasuredSampleCell(row + static_cast<int>(i), values[i], measured[i]);
+    }
+    for (int r = end; r < emptiedEnd; ++r) {
+        if (!window.SampleCellText(r).empty()) {
+            window.SetSampleCellText(r, std::string());
         }
     }
     return std::nullopt;

@@ -24,25 +24,28 @@ struct ExportCommand {
 
 // No key a line edit takes for itself on any desktop (Ctrl+E, Ctrl+K, Ctrl+U move and delete
 // in it on X11), so every one works wherever the focus is. The access keys differ from each
-// other and from the value fields' own items (К, Л), which share a menu with the results.
+// other within a menu and from the value fields' own items (К, Л), which share a menu with the
+// results.
 const ExportCommand kChartCommands[] = {
-    {"CopyChart", QT_TRANSLATE_NOOP("ExportMenus", "&Копіювати графік"),
+    {"CopyChart", QT_TRANSLATE_NOOP("kurvo::ExportMenus", "&Копіювати графік"),
      Qt::CTRL | Qt::SHIFT | Qt::Key_G, &ExportActions::CopyChart},
-    {"SaveChart", QT_TRANSLATE_NOOP("ExportMenus", "&Зберегти графік…"), Qt::CTRL | Qt::Key_G,
+    {"CopyChartForPrint", QT_TRANSLATE_NOOP("kurvo::ExportMenus", "Копіювати графік для &друку"),
+     Qt::CTRL | Qt::ALT | Qt::Key_G, &ExportActions::CopyChartForPrint},
+    {"SaveChart", QT_TRANSLATE_NOOP("kurvo::ExportMenus", "&Зберегти графік…"), Qt::CTRL | Qt::Key_G,
      &ExportActions::SaveChart},
 };
 
 const ExportCommand kResultsCommands[] = {
-    {"CopyResults", QT_TRANSLATE_NOOP("ExportMenus", "Копіювати &результати"),
+    {"CopyResults", QT_TRANSLATE_NOOP("kurvo::ExportMenus", "Копіювати &результати"),
      Qt::CTRL | Qt::SHIFT | Qt::Key_C, &ExportActions::CopyResults},
-    {"SaveReport", QT_TRANSLATE_NOOP("ExportMenus", "&Зберегти звіт…"), Qt::CTRL | Qt::Key_R,
+    {"SaveReport", QT_TRANSLATE_NOOP("kurvo::ExportMenus", "&Зберегти звіт…"), Qt::CTRL | Qt::Key_R,
      &ExportActions::SaveReport},
-    {"PrintReport", QT_TRANSLATE_NOOP("ExportMenus", "&Друкувати звіт…"), Qt::CTRL | Qt::Key_P,
+    {"PrintReport", QT_TRANSLATE_NOOP("kurvo::ExportMenus", "&Друкувати звіт…"), Qt::CTRL | Qt::Key_P,
      &ExportActions::PrintReport},
 };
 
 QString Translated(const char* text) {
-    return QCoreApplication::translate("ExportMenus", text);
+    return QCoreApplication::translate("kurvo::ExportMenus", text);
 }
 
 // Adds the commands' items; while they cannot run they are greyed, the reason as their tool tip.
@@ -65,7 +68,7 @@ void AddCommands(QMenu& menu, ExportActions& actions, const ExportCommand (&comm
 void AddCalculationTable(QMenu& menu, ExportActions& actions) {
     menu.addSeparator();
     QAction* table =
-        menu.addAction(Translated(QT_TRANSLATE_NOOP("ExportMenus", "&Таблиця розрахунку")),
+        menu.addAction(Translated(QT_TRANSLATE_NOOP("kurvo::ExportMenus", "&Таблиця розрахунку")),
                        [&actions] { actions.ShowCalculationTable(); });
     table->setObjectName(QStringLiteral("ShowCalculationTable"));
     table->setShortcut(CalculationTableShortcut());
@@ -101,7 +104,7 @@ void Install(QWidget& widget, ExportActions& actions,
 QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ChartMenu"));
-    menu->setAccessibleName(Translated(QT_TRANSLATE_NOOP("ExportMenus", "Меню графіка")));
+    menu->setAccessibleName(Translated(QT_TRANSLATE_NOOP("kurvo::ExportMenus", "Меню графіка")));
     AddCommands(*menu, actions, kChartCommands);
     return menu;
 }
@@ -109,7 +112,7 @@ QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions) {
 QMenu* CreateResultsMenu(QWidget* parent, ExportActions& actions) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ResultsMenu"));
-    menu->setAccessibleName(Translated(QT_TRANSLATE_NOOP("ExportMenus", "Меню результатів")));
+    menu->setAccessibleName(Translated(QT_TRANSLATE_NOOP("kurvo::ExportMenus", "Меню результатів")));
     AddCommands(*menu, actions, kResultsCommands);
     AddCalculationTable(*menu, actions);
     return menu;
@@ -118,7 +121,7 @@ QMenu* CreateResultsMenu(QWidget* parent, ExportActions& actions) {
 QMenu* CreateFieldMenu(QLineEdit& field, ExportActions& actions) {
     QMenu* menu = CreateReadOnlyTextMenu(field);
     menu->setObjectName(QStringLiteral("FieldMenu"));
-    menu->setAccessibleName(Translated(QT_TRANSLATE_NOOP("ExportMenus", "Меню поля")));
+    menu->setAccessibleName(Translated(QT_TRANSLATE_NOOP("kurvo::ExportMenus", "Меню поля")));
     menu->addSeparator();
     AddCommands(*menu, actions, kResultsCommands);
     AddCalculationTable(*menu, actions);

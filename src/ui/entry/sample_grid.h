@@ -33,6 +33,10 @@ class SampleGrid : public QTableView {
     // Column 1 of `row`, counted from 0; rows hidden by a smaller count keep their texts.
     QString ValueText(int row) const;
     void SetValueText(int row, const QString& text);
+    // The value as measured: the line Load or a paste read it from, while the cell still holds
+    // what was written from it, else the cell's text.
+    QString MeasuredValueText(int row) const;
+    void SetMeasuredValue(int row, const QString& text, const QString& measured);
     QString NumberText(int row) const;
     void SetNumberText(int row, const QString& text);
     // Column 0 of every row shown gets its number, counted from 1.
@@ -50,8 +54,8 @@ class SampleGrid : public QTableView {
     ScrollBars ScrollBarSetting() const;
     void SetScrollBars(ScrollBars setting);
 
-    // The cell editor's undo reaches `undo` and `redo` once its own typing is undone, and its
-    // paste keys and menu item ask for PasteRequested.
+    // The cell editor's undo and redo are `undo` and `redo`, and its paste keys and menu item ask
+    // for PasteRequested.
     void AttachUndo(QAction& undo, QAction& redo);
     // Inserts pasted text at the editor's caret, as the editor's own paste would.
     void InsertIntoCell(const QString& text);

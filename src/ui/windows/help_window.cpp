@@ -21,45 +21,34 @@ namespace {
 
 // Broken and hyphenated by hand to fit the memo's width.
 QString HelpText() {
-    const QStringList lines = {
-        QStringLiteral("     Програма призначена для автоматизації розрахунку та побудови "
-                       "експериментального,"),
-        QStringLiteral("згладженого експериментального та теоретичного графіків розподілу "
-                       "випадкової величини"),
-        QStringLiteral("за нормальним законом (законом Гауса), а також для перевірки гіпотези "
-                       "про узгодженість"),
-        QStringLiteral("законів розподілу за критерієм Пірсона. "),
-        QStringLiteral("     Для роботи з програмою спочатку необхідно ввести ідентифікаційні дані "
-                       "(ПІБ, група) та"),
-        QStringLiteral("обрати бажану кількість значень вихідних даних у відповідних віконцях. "
-                       "Після цього треба"),
-        QStringLiteral("заповнити таблицю. Це можна зробити вручну або завантажити дані з файлу "
-                       "з розширен-"),
-        QStringLiteral("ням txt натиснувши відповідну кнопку. Необхідно пам`ятати, що: кількість "
-                       "рядків текстово-"),
-        QStringLiteral("го файлу повинна відповідати дозволеній кількості значень вихідних "
-                       "даних; кожному рядку"),
-        QStringLiteral("повинно відповідати лише одне значення без будь-яких розділових знаків "
-                       "(наприклад, 20"),
-        QStringLiteral("рядків - 20 значень); десяткові дроби можна записувати через кому "
-                       "або крапку. Після"),
-        QStringLiteral("заповнення таблиці необхідно натиснути кнопку \"Розрахувати\". У нижньому "
-                       "правому куті "),
-        QStringLiteral("під графіком можна змінювати систему координат."),
-        QStringLiteral("     Для збереження введених в таблицю даних у файл з розширенням txt або "
-                       "очищення"),
-        QStringLiteral("вікна програми від результатів розрахунку та побудови треба натиснути "
-                       "відповідні кнопки."),
-    };
-    return lines.join(QLatin1Char('\n'));
+    return QCoreApplication::translate(
+        "HelpWindow",
+        "     Програма призначена для автоматизації розрахунку та побудови експериментального,\n"
+        "згладженого експериментального та теоретичного графіків розподілу випадкової величини\n"
+        "за нормальним законом (законом Гауса), а також для перевірки гіпотези про узгодженість\n"
+        "законів розподілу за критерієм Пірсона. \n"
+        "     Для роботи з програмою спочатку необхідно ввести ідентифікаційні дані (ПІБ, група) "
+        "та\n"
+        "обрати бажану кількість значень вихідних даних у відповідних віконцях. Після цього "
+        "треба\n"
+        "заповнити таблицю. Це можна зробити вручну або завантажити дані з файлу з розширен-\n"
+        "ням txt натиснувши відповідну кнопку. Необхідно пам`ятати, що: кількість рядків "
+        "текстово-\n"
+        "го файлу повинна відповідати дозволеній кількості значень вихідних даних; кожному "
+        "рядку\n"
+        "повинно відповідати лише одне значення без будь-яких розділових знаків (наприклад, 20\n"
+        "рядків - 20 значень); десяткові дроби можна записувати через кому або крапку. Після\n"
+        "заповнення таблиці необхідно натиснути кнопку \"Розрахувати\". У нижньому правому куті \n"
+        "під графіком можна змінювати систему координат.\n"
+        "     Для збереження введених в таблицю даних у файл з розширенням txt або очищення\n"
+        "вікна програми від результатів розрахунку та побудови треба натиснути відповідні кнопки.");
 }
 
 constexpr QSize kMemoClientSize(642, 276);
-constexpr int kTextPixels = 15;
 constexpr int kKeysMargin = 4;
 
 struct KeysLine {
-    QKeyCombination keys[2];
+    QKeyCombination keys[3];
     // Keys the desktop decides (Ctrl+Shift+Z or Ctrl+Y for redo): all it gives are listed.
     QKeySequence::StandardKey standard[2];
     const char* what;
@@ -70,30 +59,32 @@ struct KeysLine {
 const KeysLine kKeysLines[] = {
     {{Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert},
      {},
-     QT_TRANSLATE_NOOP("kurvo::HelpWindow",
+     QT_TRANSLATE_NOOP("HelpWindow",
                        "вставити стовпець значень (з електронної таблиці чи текстового файлу) "
                        "від поточної комірки вниз; від комірки 1 він задає і кількість значень")},
     {{},
      {QKeySequence::Undo, QKeySequence::Redo},
-     QT_TRANSLATE_NOOP("kurvo::HelpWindow",
+     QT_TRANSLATE_NOOP("HelpWindow",
                        "скасувати і повторити набране, а потім вставлення, завантаження чи "
                        "очищення")},
     {{Qt::CTRL | Qt::SHIFT | Qt::Key_C},
      {},
-     QT_TRANSLATE_NOOP("kurvo::HelpWindow",
+     QT_TRANSLATE_NOOP("HelpWindow",
                        "копіювати результати (два стовпці для електронної таблиці)")},
     {{Qt::CTRL | Qt::Key_R, Qt::CTRL | Qt::Key_P},
      {},
-     QT_TRANSLATE_NOOP("kurvo::HelpWindow", "зберегти звіт у PDF, друкувати звіт")},
-    {{Qt::CTRL | Qt::Key_G, Qt::CTRL | Qt::SHIFT | Qt::Key_G},
+     QT_TRANSLATE_NOOP("HelpWindow", "зберегти звіт у PDF, друкувати звіт")},
+    {{Qt::CTRL | Qt::Key_G, Qt::CTRL | Qt::SHIFT | Qt::Key_G, Qt::CTRL | Qt::ALT | Qt::Key_G},
      {},
-     QT_TRANSLATE_NOOP("kurvo::HelpWindow", "зберегти графік (PNG чи SVG), копіювати графік")},
+     QT_TRANSLATE_NOOP("HelpWindow",
+                       "зберегти графік (PNG чи SVG), копіювати графік, копіювати його для "
+                       "друку")},
     {{Qt::CTRL | Qt::Key_T},
      {},
-     QT_TRANSLATE_NOOP("kurvo::HelpWindow",
+     QT_TRANSLATE_NOOP("HelpWindow",
                        "«Таблиця розрахунку»: розрахунок X² за інтервалами і друга думка про "
                        "вибірку")},
-    {{Qt::Key_F1}, {}, QT_TRANSLATE_NOOP("kurvo::HelpWindow", "ця довідка")},
+    {{Qt::Key_F1}, {}, QT_TRANSLATE_NOOP("HelpWindow", "ця довідка")},
 };
 
 // The desktop also binds keys of other keyboards (F14 for undo on a Sun keyboard): they work, but
@@ -105,7 +96,7 @@ bool OnAPersonalComputersKeyboard(const QKeySequence& sequence) {
 
 QString KeysText() {
     QStringList lines = {
-        QCoreApplication::translate("kurvo::HelpWindow", "     Клавіші та команди поза меню:")};
+        QCoreApplication::translate("HelpWindow", "     Клавіші та команди поза меню:")};
     for (const KeysLine& line : kKeysLines) {
         QList<QKeySequence> sequences;
         for (const QKeyCombination key : line.keys) {
@@ -125,14 +116,14 @@ QString KeysText() {
             }
         }
         lines.append(keys.join(QStringLiteral(", ")) + QStringLiteral(" — ") +
-                     QCoreApplication::translate("kurvo::HelpWindow", line.what) +
+                     QCoreApplication::translate("HelpWindow", line.what) +
                      QLatin1Char(';'));
     }
     lines.append(QCoreApplication::translate(
-        "kurvo::HelpWindow",
+        "HelpWindow",
         "файл txt, перетягнутий на вікно, завантажується, як кнопкою «Завантажити»."));
     lines.append(QCoreApplication::translate(
-        "kurvo::HelpWindow",
+        "HelpWindow",
         "     Права кнопка миші або клавіша Menu на графіку, панелях, полях і комірках відкриває "
         "їхнє меню. Команда, недоступна до розрахунку чи після зміни даних, пояснює чому."));
     return lines.join(QLatin1Char('\n'));
@@ -142,7 +133,7 @@ QString KeysText() {
 
 HelpWindow::HelpWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Довідка"));
+    setWindowTitle(tr("Довідка"));
     setWindowIcon(MenuIcon(MenuPicture::Help));
     SetFixedWindowFrame(*this, kMemoClientSize);
 }
@@ -150,7 +141,7 @@ HelpWindow::HelpWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
 void HelpWindow::CreateMemo() {
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("Memo1"));
-    memo_->setAccessibleName(QStringLiteral("Довідка"));
+    memo_->setAccessibleName(tr("Довідка"));
     memo_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     memo_->setGeometry(0, 0, 648, 285);
     memo_->setFont(TahomaPixels(15));

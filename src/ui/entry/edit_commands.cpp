@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kurvograf developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/entry/layered_undo.h"
+#include "ui/entry/edit_commands.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -11,22 +11,24 @@
 
 #include "clipboard/clipboard_text.h"
 #include "ui/menus/edit_menu.h"
+#include "ui/windows/error_box.h"
 
 namespace kurvo {
 
-void LayeredUndo::Install(QLineEdit& edit, QAction& undo, QAction& redo,
-                          std::function<void()> paste) {
-    edit.installEventFilter(new LayeredUndo(edit, undo, redo, std::move(paste)));
+void EditCommands::Install(QLineEdit& edit, QAction& undo, QAction& redo,
+                           std::function<void()> paste) {
+    edit.installEventFilter(new EditCommands(edit, undo, redo, std::move(paste)));
 }
 
-LayeredUndo::LayeredUndo(QLineEdit& edit, QAction& undo, QAction& redo, std::function<void()> paste)
+EditCommands::EditCommands(QLineEdit& edit, QAction& undo, QAction& redo,
+                           std::function<void()> paste)
     : QObject(&edit),
       edit_(edit),
       undo_(undo),
       redo_(redo),
       paste_(paste ? std::move(paste) : [this] { InsertClipboardText(QClipboard::Clipboard); }) {}
 
-bool LayeredUndo::eventFilter(QObject* watched, QEvent* event) {
+bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &edit_) {
         return false;
     }
@@ -58,37 +60,29 @@ bool LayeredUndo::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void LayeredUndo::Undo() {
-    if (edit_.isUndoAvailable()) {
-        edit_.undo();
-    } else if (undo_.isEnabled()) {
-        undo_.trigger();
-    }
+void EditCommands::Undo() {
+    undo_.trigger();
 }
 
-void LayeredUndo::Redo() {
-    if (edit_.isRedoAvailable()) {
-        edit_.redo();
-    } else if (redo_.isEnabled()) {
-        redo_.trigger();
-    }
+void EditCommands::Redo() {
+    redo_.trigger();
 }
 
-void LayeredUndo::InsertClipboardText(QClipboard::Mode mode) {
+void EditCommands::InsertClipboardText(QClipboard::Mode mode) {
     // No more than the edit can hold; UTF-8 takes at most four bytes a character.
     const auto limit = static_cast<std::size_t>(edit_.maxLength()) * 4;
-    edit_.insert(QString::fromStdString(ClipboardText(limit, mode)));
+    RunCommand(&edit_, [this, limit, mode] {
+        edit_.insert(QString::fromStdString(ClipboardText(limit, mode)));
+    });
 }
 
-void LayeredUndo::ShowMenu(const QPoint& globalPosition) {
+void EditCommands::ShowMenu(const QPoint& globalPosition) {
     // The edit's own items, with undo, redo and paste going where the keys go.
     QMenu menu(&edit_);
     menu.setObjectName(QStringLiteral("EditMenu"));
     const bool selected = edit_.hasSelectedText();
-    AddEditItem(menu, EditItem::Undo, edit_.isUndoAvailable() || undo_.isEnabled(),
-                [this] { Undo(); });
-    AddEditItem(menu, EditItem::Redo, edit_.isRedoAvailable() || redo_.isEnabled(),
-                [this] { Redo(); });
+    AddEditItem(menu, EditItem::Undo, undo_.isEnabled(), [this] { Undo(); });
+    AddEditItem(menu, EditItem::Redo, redo_.isEnabled(), [this] { Redo(); });
     menu.addSeparator();
     AddEditItem(menu, EditItem::Cut, selected, [this] { edit_.cut(); });
     AddEditItem(menu, EditItem::Copy, selected, [this] { edit_.copy(); });
