@@ -984,13 +984,13 @@ criterion:</translation>
         <source>У комірці лише число: цифри, мінус на початку, кома в дробі (24,86).
 Клавіші крапки, «ю» і «б» теж ставлять кому.</source>
         <translation>Numbers only: digits, a minus sign first, a comma before the decimals (24,86).
-The full stop key and the Ukrainian layout&apos;s «ю» and «б» type the comma too.</translation>
+The full stop key types the comma too, also under the Ukrainian layout.</translation>
     </message>
     <message>
         <source>У комірці лише число: цифри, мінус на початку, крапка в дробі (24.86).
 Клавіші коми, «ю» і «б» теж ставлять крапку.</source>
         <translation>Numbers only: digits, a minus sign first, a point before the decimals (24.86).
-The comma key and the Ukrainian layout&apos;s «ю» and «б» type the point too.</translation>
+The comma key types the point too, also under the Ukrainian layout.</translation>
     </message>
     <message>
         <source>У комірці лише число: цифри, мінус на початку, «%1» в дробі (24%186).</source>

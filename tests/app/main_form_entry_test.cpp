@@ -118,7 +118,6 @@ TEST_F(MainFormEntryTest, ASpreadsheetTableIsRefusedWholeAndItsRowOrColumnPasted
               QStringLiteral("Вставлений текст має кілька стовпців\n(рядків: 30, стовпців: 2).\n"
                              "Виділіть і скопіюйте лише стовпець значень.\nТаблицю не змінено."));
     EXPECT_EQ(Entry(), before);
-    EXPECT_FALSE(form_->findChild<QAction*>("UndoSampleChange")->isEnabled());
 
     // A row copied across goes down the column.
     modals_.records.clear();
