@@ -180,7 +180,9 @@ def run(d, args):
     d.step("the chart's menu on the bus")
     d.click(d.chart(), button=3)
     d.expect("the chart's menu", menu_items(popup_menu(d)),
-             [("Копіювати графік", True, "Ctrl+Shift+G"), ("Зберегти графік…", True, "Ctrl+G")])
+             [("Копіювати графік", True, "Ctrl+Shift+G"),
+              ("Копіювати графік для друку", True, "Ctrl+Alt+G"),
+              ("Зберегти графік…", True, "Ctrl+G")])
     d.xdotool("key", "Escape")
 
     d.step("the calculation table lies on the screen and closes on Escape")
@@ -205,8 +207,7 @@ def run(d, args):
 
     d.step("the help's keys")
     d.click(d.identification)
-    d.xdotool("key", "F1")
-    help_window = d.top_window("frame", "Довідка")
+    help_window = d.press_until("F1", "the help window", d.window_probe("frame", "Довідка"))
     labels = []
     d.collect(help_window, "label", labels)
     if not any(TABLE_TITLE in label.name and "Ctrl+T" in label.name for label in labels):
