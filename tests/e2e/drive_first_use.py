@@ -216,10 +216,7 @@ def run(d, args):
     d.xdotool("key", "--clearmodifiers", "alt+F4")
     d.window_gone(help_window, "the help window")
 
-    d.step("exit")
-    d.menu("Вихід")
-    d.wait_for("the program to end", lambda: d.process.poll() is not None, timeout=30)
-    d.expect("exit status", d.process.returncode, 0)
+    d.exit_by_menu()
     d.step("passed")
 
 

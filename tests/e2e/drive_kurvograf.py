@@ -227,10 +227,7 @@ def run(driver, args):
     d.xdotool("key", "--clearmodifiers", "Return")
     d.window_gone(box, "the error box")
 
-    d.step("exit")
-    d.menu("Вихід")
-    d.wait_for("the program to end", lambda: d.process.poll() is not None, timeout=30)
-    d.expect("exit status", d.process.returncode, 0)
+    d.exit_by_menu()
     d.step("passed")
 
 

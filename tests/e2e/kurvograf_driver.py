@@ -189,6 +189,13 @@ class Driver:
             self.click(self.identification)
             self.wait_for("the focus in the identification field", focused)
 
+    def exit_by_menu(self):
+        """"Вихід" from the menu: the program ends, with status 0."""
+        self.step("exit")
+        self.menu("Вихід")
+        self.wait_for("the program to end", lambda: self.process.poll() is not None, timeout=30)
+        self.expect("exit status", self.process.returncode, 0)
+
     def stop(self):
         if self.process is not None and self.process.poll() is None:
             self.process.kill()

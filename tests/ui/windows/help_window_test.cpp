@@ -42,12 +42,20 @@ TEST(HelpWindow, HelpTwiceGivesOneWindowAndClosingOnlyHidesIt) {
     EXPECT_EQ(HelpWindowsShown(), 1);
 }
 
-TEST(HelpWindow, TextFitsLineForLineAndCanBeCopiedButNotChanged) {
-    RegisterTahoma();
+// The help window as the Help command first shows it, in the window's font.
+class ShownHelpWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        RegisterTahoma();
+        help.Present();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    }
+
     QWidget main;
-    HelpWindow help(&main);
-    help.Present();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    HelpWindow help{&main};
+};
+
+TEST_F(ShownHelpWindow, TextFitsLineForLineAndCanBeCopiedButNotChanged) {
     auto* memo = help.findChild<QPlainTextEdit*>("Memo1");
     ASSERT_NE(memo, nullptr);
     EXPECT_EQ(memo->geometry(), QRect(0, 0, 648, 285));
@@ -65,12 +73,7 @@ TEST(HelpWindow, TextFitsLineForLineAndCanBeCopiedButNotChanged) {
     EXPECT_EQ(QApplication::clipboard()->text(), before);
 }
 
-TEST(HelpWindow, TheKeysFollowTheTextWholeAndNameTheCalculationTable) {
-    RegisterTahoma();
-    QWidget main;
-    HelpWindow help(&main);
-    help.Present();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+TEST_F(ShownHelpWindow, TheKeysFollowTheTextWholeAndNameTheCalculationTable) {
     auto* keys = help.findChild<QLabel*>("KeysText");
     ASSERT_NE(keys, nullptr);
     // Right below the text's part of the window, and all of it inside the window.
