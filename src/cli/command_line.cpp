@@ -7,7 +7,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -103,8 +102,9 @@ int UsageError(const QString& message) {
 
 std::string IdentificationFor(const QCommandLineParser& parser, const Options& options,
                               const QString& file) {
-    return ArgumentBytes(parser.isSet(options.identification) ? parser.value(options.identification)
-                                                              : QFileInfo(file).fileName());
+    return parser.isSet(options.identification)
+               ? ArgumentBytes(parser.value(options.identification))
+               : FileNameOf(ArgumentBytes(file));
 }
 
 int PrintResults(const QCommandLineParser& parser, const Options& options) {
@@ -246,7 +246,7 @@ int RunWindowless(int argc, char** argv) {
 bool CheckWindowArguments(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        // The window's platform takes its own options first; WindowSampleFile checks the rest.
+        // The window's platform takes its own options first; WindowSampleFiles checks the rest.
         return true;
     }
     QStringList arguments;
@@ -262,10 +262,10 @@ bool CheckWindowArguments(int argc, char** argv) {
             arguments.append(ArgumentText(argument));
         }
     }
-    return WindowSampleFile(arguments).has_value();
+    return WindowSampleFiles(arguments).has_value();
 }
 
-std::optional<QString> WindowSampleFile(const QStringList& arguments) {
+std::optional<QStringList> WindowSampleFiles(const QStringList& arguments) {
     Options options;
     QCommandLineParser parser;
     SetUp(parser, options);
@@ -273,12 +273,7 @@ std::optional<QString> WindowSampleFile(const QStringList& arguments) {
         UsageError(UsageProblem(arguments, options.All(), parser.errorText()));
         return std::nullopt;
     }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        UsageError(QStringLiteral("вікно відкриває лише один файл; для кількох: --results"));
-        return std::nullopt;
-    }
-    return files.isEmpty() ? QString() : files.constFirst();
+    return parser.positionalArguments();
 }
 
 }  // namespace kurvo
