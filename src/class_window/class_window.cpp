@@ -1,0 +1,256 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "class_window/class_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSortFilterProxyModel>
+#include <QStatusBar>
+#include <QTableView>
+
+#include "class_window/class_table_model.h"
+#include "cli/output_formats.h"
+#include "ui/file_drop.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+
+namespace kurvo {
+namespace {
+
+constexpr int kTextPixels = 13;
+const QSize kStartSize(1100, 640);
+constexpr int kShowRowsEveryMs = 40;
+
+}  // namespace
+
+ClassWindow::ClassWindow(QWidget* mainWindow, ExportDialogs& dialogs,
+                         std::function<void(const std::string&)> openStudent)
+    : QMainWindow(mainWindow, Qt::Window), dialogs_(dialogs), openStudent_(std::move(openStudent)) {
+    setObjectName(QStringLiteral("ClassWindow"));
+    setWindowTitle(tr("Клас"));
+    setAccessibleName(windowTitle());
+    setWindowIcon(ProgramIcon());
+    setFont(TahomaPixels(kTextPixels));
+    CreateTable();
+    CreateActions();
+    CreateStatusLine();
+    connect(&calculation_, &ClassCalculation::Calculated, this, &ClassWindow::Take);
+    connect(&calculation_, &ClassCalculation::Finished, this, &ClassWindow::Finish);
+    showArrived_.setSingleShot(true);
+    showArrived_.setInterval(kShowRowsEveryMs);
+    connect(&showArrived_, &QTimer::timeout, this, &ClassWindow::ShowArrived);
+    // More files dropped here make a new class.
+    connect(FileDrop::Install(*this), &FileDrop::FilesDropped, this,
+            [this](const QStringList& paths) { Open(SystemFileNames(paths)); });
+    const QRect screenArea = QApplication::primaryScreen()->availableGeometry();
+    resize(kStartSize.boundedTo(screenArea.size() * 9 / 10));
+    UpdateActions();
+}
+
+void ClassWindow::CreateTable() {
+    model_ = new ClassTableModel(this);
+    sorted_ = new QSortFilterProxyModel(this);
+    sorted_->setSourceModel(model_);
+    sorted_->setSortRole(ClassTableModel::kSortRole);
+    sorted_->setSortLocaleAware(true);
+    sorted_->setSortCaseSensitivity(Qt::CaseInsensitive);
+
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("ClassTable"));
+    table_->setAccessibleName(tr("Таблиця класу"));
+    table_->setAccessibleDescription(
+        tr("Рядок на кожен файл вибірки; Enter або подвійне клацання відкриває файл у "
+           "головному вікні"));
+    table_->setModel(sorted_);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->setVisible(false);
+    QHeaderView* header = table_->horizontalHeader();
+    header->setStretchLastSection(true);
+    // A third click on a header gives the files' own order back.
+    header->setSortIndicatorClearable(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    table_->setSortingEnabled(true);
+    setCentralWidget(table_);
+
+    connect(table_, &QTableView::activated, this, &ClassWindow::OpenRow);
+    connect(sorted_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { SpanMessages(first, last); });
+    connect(sorted_, &QAbstractItemModel::layoutChanged, this, [this] {
+        table_->clearSpans();
+        SpanMessages(0, sorted_->rowCount() - 1);
+    });
+}
+
+void ClassWindow::CreateActions() {
+    open_ = new QAction(tr("&Відкрити в головному вікні"), this);
+    open_->setObjectName(QStringLiteral("OpenStudent"));
+    connect(open_, &QAction::triggered, this, [this] { OpenRow(table_->currentIndex()); });
+
+    copy_ = new QAction(tr("&Копіювати таблицю"), this);
+    copy_->setObjectName(QStringLiteral("CopyClassTable"));
+    copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copy_->setShortcutContext(Qt::WindowShortcut);
+    connect(copy_, &QAction::triggered, this, &ClassWindow::CopyTable);
+
+    auto* close = new QAction(tr("&Закрити"), this);
+    close->setObjectName(QStringLiteral("CloseClass"));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("ClassMenu"));
+    bar->setNativeMenuBar(false);
+    for (QAction* action : {copy_, close}) {
+        bar->addAction(action);
+    }
+    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    table_->addAction(open_);
+    table_->addAction(copy_);
+}
+
+void ClassWindow::CreateStatusLine() {
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("ClassSummary"));
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("ClassProgress"));
+    progress_->setAccessibleName(tr("Розрахунок класу"));
+    progress_->setFormat(tr("%v з %m"));
+    progress_->setMaximumWidth(320);
+    statusBar()->addWidget(summary_, 1);
+    statusBar()->addPermanentWidget(progress_);
+    progress_->hide();
+}
+
+void ClassWindow::Open(const std::vector<std::string>& files) {
+    calculation_.Stop();
+    showArrived_.stop();
+    arrived_.clear();
+    model_->Clear();
+    table_->clearSpans();
+    expected_ = files.size();
+    progress_->setRange(0, static_cast<int>(files.size()));
+    progress_->setValue(0);
+    progress_->show();
+    summary_->clear();
+    calculation_.Start(files);
+    UpdateActions();
+    Present();
+}
+
+void ClassWindow::Take(const ClassMember& member) {
+    arrived_.push_back(member);
+    if (!showArrived_.isActive()) {
+        showArrived_.start();
+    }
+}
+
+void ClassWindow::ShowArrived() {
+    const bool first = model_->rowCount() == 0;
+    model_->Append(std::move(arrived_));
+    arrived_.clear();
+    progress_->setValue(model_->rowCount());
+    if (first) {
+        FitColumns();
+    }
+}
+
+void ClassWindow::Finish() {
+    showArrived_.stop();
+    ShowArrived();
+    progress_->hide();
+    int stopped = 0;
+    for (const ClassMember& member : model_->Members()) {
+        stopped += member.calculation.status == FileStatus::Calculated ? 0 : 1;
+    }
+    summary_->setText(tr("Файлів: %1. Розраховано: %2. Не розраховано: %3.")
+                          .arg(model_->rowCount())
+                          .arg(model_->rowCount() - stopped)
+                          .arg(stopped));
+    FitColumns();
+    UpdateActions();
+    emit ClassCalculated();
+}
+
+void ClassWindow::UpdateActions() {
+    const bool ready = !calculation_.Running() && model_->rowCount() > 0;
+    copy_->setEnabled(ready);
+    const QString reason = calculation_.Running() ? tr("Клас ще розраховується.") : QString();
+    copy_->setToolTip(ready ? copy_->text().remove(QLatin1Char('&')) : reason);
+}
+
+void ClassWindow::SpanMessages(int first, int last) {
+    const int columns = model_->columnCount();
+    for (int row = first; row <= last; ++row) {
+        if (model_->Stopped(sorted_->mapToSource(sorted_->index(row, 0)).row())) {
+            table_->setSpan(row, ClassTableModel::kMessageColumn, 1,
+                            columns - ClassTableModel::kMessageColumn);
+        }
+    }
+}
+
+void ClassWindow::FitColumns() {
+    table_->resizeColumnsToContents();
+    // A message spans the results; n's own width is what its header and numbers need.
+    const QFontMetrics metrics(table_->font());
+    const int header = table_->horizontalHeader()->sectionSizeHint(ClassTableModel::kMessageColumn);
+    table_->setColumnWidth(ClassTableModel::kMessageColumn,
+                           std::max(header, metrics.horizontalAdvance(QStringLiteral("0000"))));
+}
+
+void ClassWindow::OpenRow(const QModelIndex& index) {
+    if (!index.isValid()) {
+        return;
+    }
+    const int row = sorted_->mapToSource(index).row();
+    openStudent_(model_->Members()[static_cast<std::size_t>(row)].calculation.file);
+}
+
+QString ClassWindow::TableTsv() const {
+    std::vector<FileCalculation> shown;
+    for (int row = 0; row < sorted_->rowCount(); ++row) {
+        const int source = sorted_->mapToSource(sorted_->index(row, 0)).row();
+        shown.push_back(model_->Members()[static_cast<std::size_t>(source)].calculation);
+    }
+    return QString::fromStdString(CalculationsAsTsv(shown));
+}
+
+void ClassWindow::CopyTable() {
+    if (copy_->isEnabled()) {
+        QApplication::clipboard()->setText(TableTsv());
+    }
+}
+
+void ClassWindow::closeEvent(QCloseEvent* event) {
+    // Nothing is left to look at: the files need not be read any further.
+    if (calculation_.Running()) {
+        calculation_.Stop();
+        progress_->hide();
+        UpdateActions();
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void ClassWindow::Present() {
+    if (!placed_) {
+        placed_ = true;
+        const QRect screenArea = screen()->availableGeometry();
+        QRect frame(QPoint(0, 0), size());
+        frame.moveCenter(screenArea.center());
+        move(frame.topLeft());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace kurvo
