@@ -56,9 +56,9 @@ void ShrinkQtScale(double shrink) {
 
 WindowRun RunWindow(int& argc, char** argv, bool mayShrink) {
     QApplication app(argc, argv);
-    const std::optional<QString> sampleFile =
-        kurvo::WindowSampleFile(kurvo::ArgumentTexts(argc, argv));
-    if (!sampleFile) {
+    const std::optional<QStringList> sampleFiles =
+        kurvo::WindowSampleFiles(kurvo::ArgumentTexts(argc, argv));
+    if (!sampleFiles) {
         return {kurvo::kUsageExitStatus};
     }
     QApplication::setApplicationName(QStringLiteral("Kurvograf"));
@@ -85,10 +85,14 @@ WindowRun RunWindow(int& argc, char** argv, bool mayShrink) {
     mainForm.move(desktop.center() - QPoint(mainForm.width() / 2, mainForm.height() / 2));
     kurvo::FitWindowToScreen(mainForm, screen->availableGeometry());
     mainForm.show();
-    if (!sampleFile->isEmpty()) {
-        // Loaded once the window is up, so its messages appear over it.
-        QTimer::singleShot(0, &mainForm, [&mainForm, &sampleFile] {
-            mainForm.LoadSampleFile(kurvo::ArgumentBytes(*sampleFile));
+    if (!sampleFiles->isEmpty()) {
+        // Opened once the window is up, so that messages and the class window appear over it.
+        QTimer::singleShot(0, &mainForm, [&mainForm, &sampleFiles] {
+            std::vector<std::string> files;
+            for (const QString& file : *sampleFiles) {
+                files.push_back(kurvo::ArgumentBytes(file));
+            }
+            mainForm.OpenSampleFiles(files);
         });
     }
     return {QApplication::exec()};
