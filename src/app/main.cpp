@@ -3,11 +3,9 @@
 
 // Kurvograf: start-up of the application and its three windows.
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
-#include <QTranslator>
 
 #include "app/main_form.h"
 #include "app/screen_fit.h"
@@ -15,19 +13,12 @@
 #include "cli/command_line.h"
 #include "core/decimal_separator.h"
 #include "export/printing_module.h"
+#include "platform/interface_language.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/locale_decimal_separator.h"
 
 namespace {
-
-// Qt's own dialog texts (file dialogs, the error box's button) in Ukrainian.
-void InstallQtTranslations(QApplication& app, QTranslator& translator) {
-    if (translator.load(QStringLiteral("qtbase_uk"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        app.installTranslator(&translator);
-    }
-}
 
 void UseWindowLook(QApplication& app) {
     kurvo::RegisterTahoma();
@@ -56,6 +47,7 @@ void ShrinkQtScale(double shrink) {
 
 WindowRun RunWindow(int& argc, char** argv, bool mayShrink) {
     QApplication app(argc, argv);
+    const kurvo::InterfaceLanguage language;
     const std::optional<QStringList> sampleFiles =
         kurvo::WindowSampleFiles(kurvo::ArgumentTexts(argc, argv));
     if (!sampleFiles) {
@@ -63,8 +55,6 @@ WindowRun RunWindow(int& argc, char** argv, bool mayShrink) {
     }
     QApplication::setApplicationName(QStringLiteral("Kurvograf"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KURVO_APP_ID));
-    QTranslator translator;
-    InstallQtTranslations(app, translator);
     UseWindowLook(app);
     kurvo::SetDecimalSeparatorSource(&kurvo::LocaleDecimalSeparator);
     // Installed, the module is in the program's library folder; built, beside the program.

@@ -107,7 +107,7 @@ void MainForm::CreateControls(QWidget* client) {
     // the first frame has no use for it.
     stringGrid2_ = new QTableWidget(kDensityGridRows, kDensityGridColumns, client);
     stringGrid2_->setObjectName(QStringLiteral("StringGrid2"));
-    stringGrid2_->setAccessibleName(QStringLiteral("Таблиця щільності нормального розподілу"));
+    stringGrid2_->setAccessibleName(tr("Таблиця щільності нормального розподілу"));
     stringGrid2_->setGeometry(968, 120, 97, 49);
     stringGrid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     stringGrid2_->hide();
@@ -132,15 +132,12 @@ void MainForm::CreateMenu() {
         void (MainForm::*handler)();
     };
     const Command commands[] = {
-        {"Calculate", QStringLiteral("&Розрахувати"), MenuPicture::Calculate,
-         &MainForm::CalculateClick},
-        {"Download", QStringLiteral("&Завантажити"), MenuPicture::Download,
-         &MainForm::DownloadClick},
-        {"Save", QStringLiteral("З&берегти"), MenuPicture::Save, &MainForm::SaveClick},
-        {"Clear", QStringLiteral("&Очистити"), MenuPicture::Clear, &MainForm::ClearClick},
-        {"Help", QStringLiteral("&Довідка"), MenuPicture::Help, &MainForm::HelpClick},
-        {"CloseProgramm", QStringLiteral("&Вихід"), MenuPicture::CloseProgramm,
-         &MainForm::CloseProgrammClick},
+        {"Calculate", tr("&Розрахувати"), MenuPicture::Calculate, &MainForm::CalculateClick},
+        {"Download", tr("&Завантажити"), MenuPicture::Download, &MainForm::DownloadClick},
+        {"Save", tr("З&берегти"), MenuPicture::Save, &MainForm::SaveClick},
+        {"Clear", tr("&Очистити"), MenuPicture::Clear, &MainForm::ClearClick},
+        {"Help", tr("&Довідка"), MenuPicture::Help, &MainForm::HelpClick},
+        {"CloseProgramm", tr("&Вихід"), MenuPicture::CloseProgramm, &MainForm::CloseProgrammClick},
     };
     for (const Command& command : commands) {
         QAction* action = bar->addAction(MenuIcon(command.picture), command.caption);
@@ -233,10 +230,10 @@ void MainForm::OpenStudent(const std::string& fileName) {
 }
 
 void MainForm::CreateEntryUndo() {
-    undo_ = new QAction(QStringLiteral("Скасувати"), this);
+    undo_ = new QAction(tr("Скасувати"), this);
     undo_->setObjectName(QStringLiteral("UndoSampleChange"));
     undo_->setShortcuts(QKeySequence::Undo);
-    redo_ = new QAction(QStringLiteral("Повторити"), this);
+    redo_ = new QAction(tr("Повторити"), this);
     redo_->setObjectName(QStringLiteral("RedoSampleChange"));
     redo_->setShortcuts(QKeySequence::Redo);
     for (QAction* action : {undo_, redo_}) {

@@ -86,7 +86,7 @@ void CalculationTableWindow::CreateControls() {
                        "останній рядок — суми"));
     intervals_->setColumnCount(static_cast<int>(kCalculationTableColumns));
     QStringList headers;
-    for (const std::string& header : kCalculationTableHeader) {
+    for (const std::string& header : CalculationTableHeader()) {
         headers.append(Text(header));
     }
     intervals_->setHorizontalHeaderLabels(headers);

@@ -5,21 +5,23 @@
 
 #include "chart/mark_text.h"
 #include "core/number_rules.h"
+#include "core/translated_text.h"
 
 namespace kurvo {
 
 std::string ChartDescription(const ChartReading& reading, char decimalSeparator) {
-    std::string text = reading.title + ". Координати: " + reading.leftAxisTitle + " від " +
-                       reading.bottomAxisTitle + ". " + reading.curveTitle + ": ";
-    if (reading.curve.empty()) {
-        return text + "точок немає.";
-    }
+    std::string points;
     for (std::size_t i = 0; i < reading.curve.size(); ++i) {
         // The y value reads as the point's mark on the chart.
-        text += (i == 0 ? "(" : ", (") + FormatGeneral(reading.curve[i].x, decimalSeparator) +
-                "; " + FormatMarkText(reading.curve[i].y, decimalSeparator) + ")";
+        points += (i == 0 ? "(" : ", (") + FormatGeneral(reading.curve[i].x, decimalSeparator) +
+                  "; " + FormatMarkText(reading.curve[i].y, decimalSeparator) + ")";
     }
-    return text + ".";
+    if (reading.curve.empty()) {
+        points = Translated(KURVO_TEXT("ChartDescription", "точок немає"));
+    }
+    return Translated(KURVO_TEXT("ChartDescription", "%1. Координати: %2 від %3. %4: %5."),
+                      {reading.title, reading.leftAxisTitle, reading.bottomAxisTitle,
+                       reading.curveTitle, points});
 }
 
 }  // namespace kurvo

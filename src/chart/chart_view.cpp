@@ -50,7 +50,7 @@ QString Text(const std::string& utf8) {
 }
 
 struct SeriesLook {
-    const char* title;
+    CatalogueText title;
     QColor colour;
     int width;
     Qt::PenStyle style;
@@ -64,7 +64,7 @@ ChartView::ChartView(QWidget* parent, const QString& fontFamily)
 ChartView::ChartView(QWidget* parent, std::function<QFont(int pixels)> fonts)
     : QChartView(new PlotCentredChart, parent), fonts_(std::move(fonts)) {
     setObjectName(QStringLiteral("Chart1"));
-    setAccessibleName(QString::fromUtf8(kChartTitle));
+    setAccessibleName(QString::fromStdString(Translated(kChartTitle)));
     setFrameShape(QFrame::NoFrame);
     setRenderHint(QPainter::Antialiasing);
     setRenderHint(QPainter::TextAntialiasing);
@@ -83,7 +83,7 @@ ChartView::ChartView(QWidget* parent, std::function<QFont(int pixels)> fonts)
 
 void ChartView::SetUpChart() {
     QChart* c = chart();
-    c->setTitle(QString::fromUtf8(kChartTitle));
+    c->setTitle(QString::fromStdString(Translated(kChartTitle)));
     c->setTitleFont(fonts_(kTitlePixels));
     c->setTitleBrush(Qt::black);
     c->setBackgroundBrush(kPanelColour);
@@ -99,8 +99,8 @@ void ChartView::SetUpChart() {
 void ChartView::SetUpAxes() {
     bottomAxis_ = new QCategoryAxis(this);
     leftAxis_ = new QCategoryAxis(this);
-    const QString titles[] = {QString::fromUtf8(kBottomAxisTitle),
-                              QString::fromUtf8(kStartLeftAxisTitle)};
+    const QString titles[] = {QString::fromStdString(Translated(kBottomAxisTitle)),
+                              QString::fromStdString(Translated(kStartLeftAxisTitle))};
     QCategoryAxis* axes[] = {bottomAxis_, leftAxis_};
     for (int i = 0; i < 2; ++i) {
         axes[i]->setTitleText(titles[i]);
@@ -124,7 +124,7 @@ void ChartView::SetUpSeries() {
     const int indices[] = {kSeries1, kSeries4, kSeries3};
     for (int i = 0; i < 3; ++i) {
         auto* line = new QLineSeries(this);
-        line->setName(QString::fromUtf8(drawn[i].title));
+        line->setName(QString::fromStdString(Translated(drawn[i].title)));
         line->setPen(QPen(drawn[i].colour, drawn[i].width, drawn[i].style));
         chart()->addSeries(line);
         line->attachAxis(bottomAxis_);

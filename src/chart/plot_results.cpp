@@ -131,12 +131,15 @@ void RadioGroup1Click(AnalysisState& state, ChartOperations& chart, int selected
     ClearAllSeries(chart);
     state.CoordinateMode = selectedItem;
     const bool probability = InProbabilityCoordinates(state);
-    chart.SetLeftAxisTitle(probability ? kProbabilityLeftAxisTitle : kFrequencyLeftAxisTitle);
-    chart.SetTitle(kSeries1, probability ? kProbabilitySeries1Title : kFrequencySeries1Title);
-    chart.SetTitle(kSeries4, probability ? kProbabilitySeries4Title : kFrequencySeries4Title);
+    chart.SetLeftAxisTitle(
+        Translated(probability ? kProbabilityLeftAxisTitle : kFrequencyLeftAxisTitle));
+    chart.SetTitle(kSeries1,
+                   Translated(probability ? kProbabilitySeries1Title : kFrequencySeries1Title));
+    chart.SetTitle(kSeries4,
+                   Translated(probability ? kProbabilitySeries4Title : kFrequencySeries4Title));
     chart.SetShowInLegend(kSeries3, probability);
     if (probability) {
-        chart.SetTitle(kSeries3, kSeries3Title);
+        chart.SetTitle(kSeries3, Translated(kSeries3Title));
     }
     PlotResults(state, chart);
 }

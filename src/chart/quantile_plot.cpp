@@ -13,14 +13,15 @@
 #include "chart/category_ticks.h"
 #include "chart/chart_description.h"
 #include "core/decimal_separator.h"
+#include "core/translated_text.h"
 
 namespace kurvo {
 namespace {
 
-constexpr const char* kTitle = "Нормальний Q–Q графік";
-constexpr const char* kBottomTitle = "Квантиль нормального закону z";
-constexpr const char* kLeftTitle = "Значення вибірки x, мм";
-constexpr const char* kPointsTitle = "Упорядковані значення";
+constexpr CatalogueText kTitle = KURVO_TEXT("QuantilePlot", "Нормальний Q–Q графік");
+constexpr CatalogueText kBottomTitle = KURVO_TEXT("QuantilePlot", "Квантиль нормального закону z");
+constexpr CatalogueText kLeftTitle = KURVO_TEXT("QuantilePlot", "Значення вибірки x, мм");
+constexpr CatalogueText kPointsTitle = KURVO_TEXT("QuantilePlot", "Упорядковані значення");
 constexpr const char* kLineTitle = "x̄ + s·z";
 constexpr int kTitlePixels = 15;
 constexpr int kAxisTitlePixels = 13;
@@ -40,11 +41,11 @@ AxisRange WithMargin(AxisRange range) {
 QuantilePlot::QuantilePlot(QWidget* parent, std::function<QFont(int pixels)> fonts)
     : QChartView(new QChart, parent), fonts_(std::move(fonts)) {
     setObjectName(QStringLiteral("QuantilePlot"));
-    setAccessibleName(QString::fromUtf8(kTitle));
+    setAccessibleName(QString::fromStdString(Translated(kTitle)));
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::NoFocus);
     QChart* c = chart();
-    c->setTitle(QString::fromUtf8(kTitle));
+    c->setTitle(QString::fromStdString(Translated(kTitle)));
     c->setTitleFont(fonts_(kTitlePixels));
     c->setBackgroundRoundness(0);
     c->setDropShadowEnabled(false);
@@ -57,7 +58,7 @@ QuantilePlot::QuantilePlot(QWidget* parent, std::function<QFont(int pixels)> fon
     line_->setName(QString::fromUtf8(kLineTitle));
     line_->setPen(QPen(QColor(0, 0, 255), 2));
     points_ = new QScatterSeries(this);
-    points_->setName(QString::fromUtf8(kPointsTitle));
+    points_->setName(QString::fromStdString(Translated(kPointsTitle)));
     points_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     points_->setMarkerSize(kMarkerPixels);
     points_->setColor(QColor(255, 0, 0));
@@ -71,10 +72,10 @@ QuantilePlot::QuantilePlot(QWidget* parent, std::function<QFont(int pixels)> fon
 void QuantilePlot::SetUpAxes() {
     bottomAxis_ = new QCategoryAxis(this);
     leftAxis_ = new QCategoryAxis(this);
-    const std::pair<QCategoryAxis*, const char*> axes[] = {{bottomAxis_, kBottomTitle},
-                                                           {leftAxis_, kLeftTitle}};
+    const std::pair<QCategoryAxis*, CatalogueText> axes[] = {{bottomAxis_, kBottomTitle},
+                                                             {leftAxis_, kLeftTitle}};
     for (const auto& [axis, title] : axes) {
-        axis->setTitleText(QString::fromUtf8(title));
+        axis->setTitleText(QString::fromStdString(Translated(title)));
         axis->setTitleFont(fonts_(kAxisTitlePixels));
         axis->setLabelsFont(fonts_(kLabelPixels));
         axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -111,7 +112,8 @@ void QuantilePlot::Show(const SecondOpinion& opinion) {
         ShowRoundTicks(coordinate == Coordinate::X ? *bottomAxis_ : *leftAxis_,
                        WithMargin(covered.value_or(AxisRange{0, 1})), separator);
     }
-    const ChartReading reading{kTitle, kLeftTitle, kBottomTitle, kPointsTitle, curve};
+    const ChartReading reading{Translated(kTitle), Translated(kLeftTitle), Translated(kBottomTitle),
+                               Translated(kPointsTitle), curve};
     setAccessibleDescription(QString::fromStdString(ChartDescription(reading, separator)));
 }
 

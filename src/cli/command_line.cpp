@@ -23,6 +23,7 @@
 #include "cli/usage_problem.h"
 #include "core/decimal_separator.h"
 #include "core/visible_text.h"
+#include "platform/interface_language.h"
 #include "ui/locale_decimal_separator.h"
 
 namespace kurvo {
@@ -56,27 +57,35 @@ constexpr std::string_view kQtValueOptions[] = {"-platform",
 constexpr std::string_view kQtFlags[] = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
 
 struct Options {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Показати цю довідку й вийти.")};
+    QCommandLineOption help{
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Показати цю довідку й вийти.")};
     // What Qt programs offer besides --help; this one has no further options to show.
-    QCommandLineOption helpAll{QStringLiteral("help-all"), QStringLiteral("Те саме, що --help.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Показати версію та ліцензію й вийти.")};
-    QCommandLineOption results{QStringLiteral("results"),
-                               QStringLiteral("Розрахувати кожен ФАЙЛ і вивести результати, "
-                                              "не відкриваючи вікна.")};
-    QCommandLineOption report{QStringLiteral("report"),
-                              QStringLiteral("Розрахувати ФАЙЛ і записати звіт у ЗВІТ.pdf, не "
-                                             "відкриваючи вікна.")};
+    QCommandLineOption helpAll{QStringLiteral("help-all"),
+                               QCoreApplication::translate("CommandLine", "Те саме, що --help.")};
+    QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Показати версію та ліцензію й вийти.")};
+    QCommandLineOption results{
+        QStringLiteral("results"),
+        QCoreApplication::translate("CommandLine",
+                                    "Розрахувати кожен ФАЙЛ і вивести результати, "
+                                    "не відкриваючи вікна.")};
+    QCommandLineOption report{
+        QStringLiteral("report"),
+        QCoreApplication::translate("CommandLine",
+                                    "Розрахувати ФАЙЛ і записати звіт у ЗВІТ.pdf, не "
+                                    "відкриваючи вікна.")};
     QCommandLineOption format{QStringLiteral("format"),
-                              QStringLiteral("Вигляд результатів: %1.")
-                                  .arg(QString::fromStdString(OutputFormatNames(" (типово)"))),
-                              QStringLiteral("вигляд"),
+                              QCoreApplication::translate("CommandLine", "Вигляд результатів: %1.")
+                                  .arg(OutputFormatNames(true)),
+                              QCoreApplication::translate("CommandLine", "вигляд"),
                               QString::fromUtf8(OutputFormats().front().name)};
     QCommandLineOption identification{
         QStringLiteral("identification"),
-        QStringLiteral("Ідентифікаційні дані для розрахунку (типово: ім'я файлу)."),
-        QStringLiteral("текст")};
+        QCoreApplication::translate("CommandLine",
+                                    "Ідентифікаційні дані для розрахунку (типово: ім'я файлу)."),
+        QCoreApplication::translate("CommandLine", "текст")};
 
     Options() { helpAll.setFlags(QCommandLineOption::HiddenFromHelp); }
     QList<QCommandLineOption> All() const {
@@ -95,8 +104,10 @@ void Print(std::FILE* stream, const std::string& text) {
 
 int UsageError(const QString& message) {
     // The message may quote what the user typed.
-    Print(stderr,
-          "kurvograf: " + VisibleText(ArgumentBytes(message)) + "\nДокладніше: kurvograf --help\n");
+    Print(stderr, "kurvograf: " + VisibleText(ArgumentBytes(message)) + '\n' +
+                      QCoreApplication::translate("CommandLine", "Докладніше: kurvograf --help")
+                          .toStdString() +
+                      '\n');
     return kExitUsage;
 }
 
@@ -111,12 +122,13 @@ int PrintResults(const QCommandLineParser& parser, const Options& options) {
     const QString format = parser.value(options.format);
     const OutputFormat* formatter = FindOutputFormat(format.toStdString());
     if (formatter == nullptr) {
-        return UsageError(QStringLiteral("невідомий вигляд «%1»: %2")
-                              .arg(format, QString::fromStdString(OutputFormatNames())));
+        return UsageError(QCoreApplication::translate("CommandLine", "невідомий вигляд «%1»: %2")
+                              .arg(format, OutputFormatNames()));
     }
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
-        return UsageError(QStringLiteral("--results потребує хоча б одного файлу"));
+        return UsageError(
+            QCoreApplication::translate("CommandLine", "--results потребує хоча б одного файлу"));
     }
     std::vector<FileCalculation> calculations;
     int status = kExitDone;
@@ -138,7 +150,8 @@ int PrintResults(const QCommandLineParser& parser, const Options& options) {
 int WriteReport(const QCommandLineParser& parser, const Options& options) {
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2) {
-        return UsageError(QStringLiteral("--report потребує ФАЙЛ і ЗВІТ.pdf"));
+        return UsageError(
+            QCoreApplication::translate("CommandLine", "--report потребує ФАЙЛ і ЗВІТ.pdf"));
     }
     const std::string message =
         WriteReportFile(ArgumentBytes(files[0]), IdentificationFor(parser, options, files[0]),
@@ -170,10 +183,12 @@ int Run(const QStringList& arguments) {
     const bool results = parser.isSet(options.results);
     const bool report = parser.isSet(options.report);
     if (results && report) {
-        return UsageError(QStringLiteral("--results і --report не можна поєднувати"));
+        return UsageError(
+            QCoreApplication::translate("CommandLine", "--results і --report не можна поєднувати"));
     }
     if (!results && parser.isSet(options.format)) {
-        return UsageError(QStringLiteral("--format лише разом з --results"));
+        return UsageError(
+            QCoreApplication::translate("CommandLine", "--format лише разом з --results"));
     }
     if (results) {
         return PrintResults(parser, options);
@@ -181,7 +196,8 @@ int Run(const QStringList& arguments) {
     if (report) {
         return WriteReport(parser, options);
     }
-    return UsageError(QStringLiteral("--identification лише разом з --results або --report"));
+    return UsageError(QCoreApplication::translate(
+        "CommandLine", "--identification лише разом з --results або --report"));
 }
 
 bool Asks(int argc, char** argv, const char* option) {
@@ -232,6 +248,7 @@ int RunWindowless(int argc, char** argv) {
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
         }
         QApplication app(argc, argv);
+        const InterfaceLanguage language;
         const int status = Run(ArgumentTexts(argc, argv));
         if (runtime) {
             // The folder goes with the run; nothing after it may take the name for its own.
@@ -240,6 +257,7 @@ int RunWindowless(int argc, char** argv) {
         return status;
     }
     QCoreApplication app(argc, argv);
+    const InterfaceLanguage language;
     return Run(ArgumentTexts(argc, argv));
 }
 
@@ -249,6 +267,9 @@ bool CheckWindowArguments(int argc, char** argv) {
         // The window's platform takes its own options first; WindowSampleFiles checks the rest.
         return true;
     }
+    // Only for the language of the messages: the window's application comes later.
+    QCoreApplication app(argc, argv);
+    const InterfaceLanguage language;
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         const std::string_view argument = argv[i];

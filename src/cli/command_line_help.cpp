@@ -3,6 +3,7 @@
 
 #include "cli/command_line_help.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
@@ -75,11 +76,14 @@ QString HelpText(const QList<QCommandLineOption>& options) {
             optionRows.emplace_back(OptionNames(option), option.description());
         }
     }
-    optionRows.emplace_back(QStringLiteral("--"),
-                            QStringLiteral("Кінець параметрів: усі аргументи далі — імена файлів, "
-                                           "також ті, що починаються з «-»."));
+    optionRows.emplace_back(
+        QStringLiteral("--"),
+        QCoreApplication::translate("CommandLine",
+                                    "Кінець параметрів: усі аргументи далі — імена файлів, "
+                                    "також ті, що починаються з «-»."));
     const std::vector<Row> argumentRows = {
-        {QStringLiteral("ФАЙЛ"), QStringLiteral("Файл вибірки (одне значення в рядку).")}};
+        {QCoreApplication::translate("CommandLine", "ФАЙЛ"),
+         QCoreApplication::translate("CommandLine", "Файл вибірки (одне значення в рядку).")}};
 
     qsizetype widest = 0;
     for (const std::vector<Row>& rows : {std::cref(optionRows), std::cref(argumentRows)}) {
@@ -88,7 +92,8 @@ QString HelpText(const QList<QCommandLineOption>& options) {
         }
     }
     const qsizetype column = 2 + widest + 2;
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "CommandLine",
                "Використання: kurvograf [ПАРАМЕТРИ] [--] [ФАЙЛ...]\n"
                "Статистична обробка результатів вимірювань: групування вибірки, параметри\n"
                "розподілу, нормальний закон і перевірка за критерієм Пірсона (α = 0,05).\n"
@@ -98,21 +103,23 @@ QString HelpText(const QList<QCommandLineOption>& options) {
                "  kurvograf --report [--identification ТЕКСТ] ФАЙЛ ЗВІТ.pdf\n\n"
                "Параметри:\n")
                .arg(FormatChoices()) +
-           Table(optionRows, column) + QStringLiteral("\nАргументи:\n") +
+           Table(optionRows, column) +
+           QCoreApplication::translate("CommandLine", "\nАргументи:\n") +
            Table(argumentRows, column) +
-           QStringLiteral(
+           QCoreApplication::translate(
+               "CommandLine",
                "\nКод завершення: 0 — усі файли розраховано, 1 — файл не прийнято "
                "або\nрозрахунок не вдався, 2 — неправильний виклик.\n");
 }
 
 QString VersionText(const QString& version) {
-    return QStringLiteral(
-               "kurvograf %1\n"
-               "© 2026 Розробники Kurvograf\n"
-               "Ліцензія GPL-3.0-or-later: GNU GPL версії 3 або новішої\n"
-               "<https://www.gnu.org/licenses/gpl.html>.\n"
-               "Це вільна програма: її можна змінювати й поширювати.\n"
-               "Жодних гарантій, наскільки це дозволяє закон.\n")
+    return QCoreApplication::translate("CommandLine",
+                                       "kurvograf %1\n"
+                                       "© 2026 Розробники Kurvograf\n"
+                                       "Ліцензія GPL-3.0-or-later: GNU GPL версії 3 або новішої\n"
+                                       "<https://www.gnu.org/licenses/gpl.html>.\n"
+                                       "Це вільна програма: її можна змінювати й поширювати.\n"
+                                       "Жодних гарантій, наскільки це дозволяє закон.\n")
         .arg(version);
 }
 

@@ -3,6 +3,7 @@
 
 #include "cli/output_formats.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
 
@@ -75,15 +76,19 @@ const OutputFormat* FindOutputFormat(std::string_view name) {
     return nullptr;
 }
 
-std::string OutputFormatNames(const std::string& defaultMark) {
+QString OutputFormatNames(bool markDefault) {
     const std::vector<OutputFormat> formats = OutputFormats();
-    std::string names;
-    for (std::size_t i = 0; i < formats.size(); ++i) {
-        names += i == 0 ? "" : i + 1 < formats.size() ? ", " : " або ";
-        names += formats[i].name;
-        names += i == 0 ? defaultMark : "";
+    QStringList names;
+    for (const OutputFormat& format : formats) {
+        names.append(QString::fromUtf8(format.name));
     }
-    return names;
+    if (markDefault) {
+        names.front() =
+            QCoreApplication::translate("CommandLine", "%1 (типово)").arg(names.front());
+    }
+    const QString last = names.takeLast();
+    return QCoreApplication::translate("CommandLine", "%1 або %2")
+        .arg(names.join(QStringLiteral(", ")), last);
 }
 
 const char* StatusName(FileStatus status) {
@@ -107,11 +112,19 @@ std::string CalculationsAsText(const std::vector<FileCalculation>& calculations)
         // Names, identifications and the messages quoting them as a terminal may show them.
         out += VisibleText(calculation.file) + '\n';
         if (calculation.status == FileStatus::Refused) {
-            out += "  Файл не прийнято: " + VisibleText(calculation.message) + '\n';
+            out += "  " +
+                   QCoreApplication::translate("CommandLine", "Файл не прийнято: %1")
+                       .arg(QString::fromStdString(VisibleText(calculation.message)))
+                       .toStdString() +
+                   '\n';
             continue;
         }
         if (calculation.status == FileStatus::Failed) {
-            out += "  Помилка: " + VisibleText(calculation.message) + '\n';
+            out += "  " +
+                   QCoreApplication::translate("CommandLine", "Помилка: %1")
+                       .arg(QString::fromStdString(VisibleText(calculation.message)))
+                       .toStdString() +
+                   '\n';
             continue;
         }
         const std::vector<ResultRow> rows = ResultRows(calculation.record);

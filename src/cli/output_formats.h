@@ -4,6 +4,7 @@
 #pragma once
 // The printed forms of the command line's results: for people, tab-separated and JSON.
 
+#include <QString>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,8 @@ struct OutputFormat {
 std::vector<OutputFormat> OutputFormats();
 // The format of that name, or null.
 const OutputFormat* FindOutputFormat(std::string_view name);
-// The names for people, `defaultMark` after the default's: "text, tsv або json".
-std::string OutputFormatNames(const std::string& defaultMark = {});
+// The names for people, "text, tsv або json", the default marked as such where asked.
+QString OutputFormatNames(bool markDefault = false);
 
 // "calculated", "refused" or "failed".
 const char* StatusName(FileStatus status);

@@ -3,6 +3,8 @@
 
 #include "cli/usage_problem.h"
 
+#include <QCoreApplication>
+
 namespace kurvo {
 namespace {
 
@@ -16,7 +18,7 @@ const QCommandLineOption* Find(const QList<QCommandLineOption>& options, const Q
 }
 
 QString Quoted(const QString& argument) {
-    return QStringLiteral("«%1»").arg(argument);
+    return QCoreApplication::translate("CommandLine", "«%1»").arg(argument);
 }
 
 }  // namespace
@@ -36,21 +38,25 @@ QString UsageProblem(const QStringList& arguments, const QList<QCommandLineOptio
         if (written.startsWith(QLatin1String("--"))) {
             const QCommandLineOption* option = Find(options, written.mid(2));
             if (option == nullptr) {
-                return QStringLiteral("невідомий параметр %1").arg(Quoted(written));
+                return QCoreApplication::translate("CommandLine", "невідомий параметр %1")
+                    .arg(Quoted(written));
             }
             const bool takesValue = !option->valueName().isEmpty();
             if (!takesValue && equals >= 0) {
-                return QStringLiteral("%1 не приймає значення").arg(Quoted(written));
+                return QCoreApplication::translate("CommandLine", "%1 не приймає значення")
+                    .arg(Quoted(written));
             }
             if (takesValue && equals < 0 && ++i == arguments.size()) {
-                return QStringLiteral("після %1 бракує значення").arg(Quoted(written));
+                return QCoreApplication::translate("CommandLine", "після %1 бракує значення")
+                    .arg(Quoted(written));
             }
             continue;
         }
         // One dash: one or more one-letter options written together ("-hv").
         for (const QChar letter : written.mid(1)) {
             if (Find(options, QString(letter)) == nullptr) {
-                return QStringLiteral("невідомий параметр %1").arg(Quoted(written));
+                return QCoreApplication::translate("CommandLine", "невідомий параметр %1")
+                    .arg(Quoted(written));
             }
         }
     }

@@ -85,7 +85,7 @@ std::string WorkingAsText(const CalculationRecord& record) {
     if (table.rows.empty()) {
         return "";
     }
-    std::vector<CalculationTableRow> lines = {kCalculationTableHeader};
+    std::vector<CalculationTableRow> lines = {CalculationTableHeader()};
     lines.insert(lines.end(), table.rows.begin(), table.rows.end());
     std::array<std::size_t, kCalculationTableColumns> widths{};
     for (const CalculationTableRow& line : lines) {

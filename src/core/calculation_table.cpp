@@ -5,15 +5,24 @@
 
 #include "core/number_rules.h"
 #include "core/second_opinion_text.h"
+#include "core/translated_text.h"
 
 namespace kurvo {
-
-const CalculationTableRow kCalculationTableHeader = {
-    "№",  "Нижня межа", "Верхня межа",     "xj", "mj", "Puj", "uj", "φ(uj)",
-    "Pj", "m′j",        "(mj − m′j)²/m′j",
-};
-
 namespace {
+
+constexpr CatalogueText kHeader[kCalculationTableColumns] = {
+    KURVO_TEXT("CalculationTable", "№"),
+    KURVO_TEXT("CalculationTable", "Нижня межа"),
+    KURVO_TEXT("CalculationTable", "Верхня межа"),
+    KURVO_TEXT("CalculationTable", "xj"),
+    KURVO_TEXT("CalculationTable", "mj"),
+    KURVO_TEXT("CalculationTable", "Puj"),
+    KURVO_TEXT("CalculationTable", "uj"),
+    KURVO_TEXT("CalculationTable", "φ(uj)"),
+    KURVO_TEXT("CalculationTable", "Pj"),
+    KURVO_TEXT("CalculationTable", "m′j"),
+    KURVO_TEXT("CalculationTable", "(mj − m′j)²/m′j"),
+};
 
 // The number of decimals the exercise writes each column with.
 constexpr int kProbabilityDecimals = 4;  // Pu, φ from the four-place table, P
@@ -35,8 +44,8 @@ std::string TermText(const IntervalRecord& interval, char separator) {
     return Fixed(*interval.term, kFrequencyDecimals, separator);
 }
 
-std::string IntervalList(const std::vector<int>& numbers) {
-    std::string text = numbers.size() == 1 ? "інтервалі " : "інтервалах ";
+std::string NumberList(const std::vector<int>& numbers) {
+    std::string text;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         text += (i == 0 ? "" : ", ") + WholeNumberText(numbers[i]);
     }
@@ -44,6 +53,14 @@ std::string IntervalList(const std::vector<int>& numbers) {
 }
 
 }  // namespace
+
+CalculationTableRow CalculationTableHeader() {
+    CalculationTableRow header;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        header[i] = Translated(kHeader[i]);
+    }
+    return header;
+}
 
 CalculationTable MakeCalculationTable(const CalculationRecord& record, char separator) {
     CalculationTable table;
@@ -76,21 +93,32 @@ CalculationTable MakeCalculationTable(const CalculationRecord& record, char sepa
     table.rows.push_back(
         {"Σ", "", "", "", WholeNumberText(record.sampleSize), "", "", "",
          Fixed(static_cast<double>(probabilitySum), kProbabilityDecimals, separator), "",
-         "X² = " + record.Field(ResultField::Edit14).text});
+         Translated(KURVO_TEXT("CalculationTable", "X² = %1"),
+                    {record.Field(ResultField::Edit14).text})});
 
     if (record.pValue) {
         const std::string p = ProbabilityText(*record.pValue, separator);
-        table.notes.push_back("p = P(χ² ≥ X²) при f = " + record.Field(ResultField::Edit16).text +
-                              ": " + p + ".");
+        table.notes.push_back(
+            Translated(KURVO_TEXT("CalculationTable", "p = P(χ² ≥ X²) при f = %1: %2."),
+                       {record.Field(ResultField::Edit16).text, p}));
         if (record.verdict == Verdict::Accepted && *record.pValue < kSignificance) {
-            table.notes.push_back(
-                "Випадок на межі: за округленим X² гіпотеза приймається, але p = " + p +
-                " менше за 0" + separator + "05.");
+            table.notes.push_back(Translated(
+                KURVO_TEXT("CalculationTable",
+                           "Випадок на межі: за округленим X² гіпотеза приймається, але p = %1 "
+                           "менше за %2."),
+                {p, std::string("0") + separator + "05"}));
         }
     }
     if (!sparse.empty()) {
-        table.notes.push_back("Теоретична частота m′j менша за 5 в " + IntervalList(sparse) +
-                              ": наближення χ² тут неточне.");
+        table.notes.push_back(Translated(
+            sparse.size() == 1
+                ? KURVO_TEXT("CalculationTable",
+                             "Теоретична частота m′j менша за 5 в інтервалі %1: наближення χ² тут "
+                             "неточне.")
+                : KURVO_TEXT("CalculationTable",
+                             "Теоретична частота m′j менша за 5 в інтервалах %1: наближення χ² "
+                             "тут неточне."),
+            {NumberList(sparse)}));
     }
     return table;
 }
@@ -106,7 +134,7 @@ std::string CalculationTableTsv(const CalculationTable& table) {
     if (table.rows.empty()) {
         return text;
     }
-    line(kCalculationTableHeader);
+    line(CalculationTableHeader());
     for (const CalculationTableRow& row : table.rows) {
         line(row);
     }

@@ -17,7 +17,7 @@ inline constexpr std::size_t kCalculationTableColumns = 11;
 using CalculationTableRow = std::array<std::string, kCalculationTableColumns>;
 
 // №, bounds, midpoint, m, Pu, u, φ(u), P, m′ and the term (m − m′)²/m′.
-extern const CalculationTableRow kCalculationTableHeader;
+CalculationTableRow CalculationTableHeader();
 
 struct CalculationTable {
     // One row per interval, then the totals: Σm = n, ΣP and X².

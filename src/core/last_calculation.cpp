@@ -3,6 +3,8 @@
 
 #include "core/last_calculation.h"
 
+#include "core/translated_text.h"
+
 namespace kurvo {
 
 void LastCalculation::Keep(CalculationRecord record) {
@@ -24,12 +26,15 @@ std::string LastCalculation::Unavailability() const {
         return {};
     }
     if (record_.Completed()) {
-        return "Дані змінено після розрахунку: виконайте «Розрахувати» ще раз.";
+        return Translated(KURVO_TEXT(
+            "LastCalculation", "Дані змінено після розрахунку: виконайте «Розрахувати» ще раз."));
     }
     if (record_.outcome != CalculationOutcome::Running) {
-        return "Розрахунок не завершено: результатів немає.";
+        return Translated(
+            KURVO_TEXT("LastCalculation", "Розрахунок не завершено: результатів немає."));
     }
-    return "Результатів немає: спочатку виконайте «Розрахувати».";
+    return Translated(
+        KURVO_TEXT("LastCalculation", "Результатів немає: спочатку виконайте «Розрахувати»."));
 }
 
 }  // namespace kurvo

@@ -5,6 +5,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/second_opinion_text.h"
+#include "core/translated_text.h"
 #include "core/verdict_text.h"
 
 namespace kurvo {
@@ -12,25 +13,25 @@ namespace {
 
 struct FieldRow {
     const char* key;
-    const char* label;
+    CatalogueText label;
     ResultField field;
 };
 
 // The parameter panel's rows from top to bottom; X̄ is X with a combining macron.
 constexpr FieldRow kParameterRows[] = {
-    {"x_min", "Xmin, мм", ResultField::Edit1},
-    {"x_max", "Xmax, мм", ResultField::Edit2},
-    {"range", "R, мм", ResultField::Edit3},
-    {"interval_count", "k", ResultField::Edit4},
-    {"interval_count_corrected", "k′", ResultField::Edit5},
-    {"interval_width", "h, мм", ResultField::Edit6},
-    {"interval_width_corrected", "h′, мм", ResultField::Edit7},
-    {"x_min_corrected", "X′min, мм", ResultField::Edit8},
-    {"x_max_corrected", "X′max, мм", ResultField::Edit9},
-    {"mean", "X\u0304, мм", ResultField::Edit10},
-    {"standard_deviation", "S, мм", ResultField::Edit11},
-    {"variance", "S², мм²", ResultField::Edit12},
-    {"scattering_field", "W, мм", ResultField::Edit13},
+    {"x_min", KURVO_TEXT("ResultRows", "Xmin, мм"), ResultField::Edit1},
+    {"x_max", KURVO_TEXT("ResultRows", "Xmax, мм"), ResultField::Edit2},
+    {"range", KURVO_TEXT("ResultRows", "R, мм"), ResultField::Edit3},
+    {"interval_count", KURVO_TEXT("ResultRows", "k"), ResultField::Edit4},
+    {"interval_count_corrected", KURVO_TEXT("ResultRows", "k′"), ResultField::Edit5},
+    {"interval_width", KURVO_TEXT("ResultRows", "h, мм"), ResultField::Edit6},
+    {"interval_width_corrected", KURVO_TEXT("ResultRows", "h′, мм"), ResultField::Edit7},
+    {"x_min_corrected", KURVO_TEXT("ResultRows", "X′min, мм"), ResultField::Edit8},
+    {"x_max_corrected", KURVO_TEXT("ResultRows", "X′max, мм"), ResultField::Edit9},
+    {"mean", KURVO_TEXT("ResultRows", "X\u0304, мм"), ResultField::Edit10},
+    {"standard_deviation", KURVO_TEXT("ResultRows", "S, мм"), ResultField::Edit11},
+    {"variance", KURVO_TEXT("ResultRows", "S², мм²"), ResultField::Edit12},
+    {"scattering_field", KURVO_TEXT("ResultRows", "W, мм"), ResultField::Edit13},
 };
 
 }  // namespace
@@ -39,31 +40,36 @@ std::vector<ResultRow> ResultRows(const CalculationRecord& record) {
     const auto text = [&record](ResultField field) { return record.Field(field).text; };
     const char separator = DecimalSeparator();
     std::vector<ResultRow> rows;
-    rows.push_back({"identification", "Ідентифікаційні дані", record.identification,
-                    ResultGroup::Identification});
-    rows.push_back({"sample_size", "n",
+    rows.push_back({"identification", Translated(KURVO_TEXT("ResultRows", "Ідентифікаційні дані")),
+                    record.identification, ResultGroup::Identification});
+    rows.push_back({"sample_size", Translated(KURVO_TEXT("ResultRows", "n")),
                     record.HasIntervals() ? std::to_string(record.sampleSize) : "",
                     ResultGroup::Parameters});
     for (const FieldRow& row : kParameterRows) {
-        rows.push_back({row.key, row.label, text(row.field), ResultGroup::Parameters});
+        rows.push_back({row.key, Translated(row.label), text(row.field), ResultGroup::Parameters});
     }
     // The significance level is fixed and always painted with the comma.
-    rows.push_back({"significance_level", "α", "0,05", ResultGroup::Test});
-    rows.push_back({"degrees_of_freedom", "f", text(ResultField::Edit16), ResultGroup::Test});
-    rows.push_back({"chi_square", "X²", text(ResultField::Edit14), ResultGroup::Test});
-    rows.push_back({"chi_square_critical", "X²α", text(ResultField::Edit15), ResultGroup::Test});
-    rows.push_back({"relation", "X² порівняно з X²α",
+    rows.push_back({"significance_level", Translated(KURVO_TEXT("ResultRows", "α")), "0,05",
+                    ResultGroup::Test});
+    rows.push_back({"degrees_of_freedom", Translated(KURVO_TEXT("ResultRows", "f")),
+                    text(ResultField::Edit16), ResultGroup::Test});
+    rows.push_back({"chi_square", Translated(KURVO_TEXT("ResultRows", "X²")),
+                    text(ResultField::Edit14), ResultGroup::Test});
+    rows.push_back({"chi_square_critical", Translated(KURVO_TEXT("ResultRows", "X²α")),
+                    text(ResultField::Edit15), ResultGroup::Test});
+    rows.push_back({"relation", Translated(KURVO_TEXT("ResultRows", "X² порівняно з X²α")),
                     record.relation ? RelationSign(*record.relation) : "", ResultGroup::Test});
-    rows.push_back({"verdict", "Висновок", VerdictSentence(record.verdict), ResultGroup::Verdict});
-    rows.push_back({"p_value", "p для X²",
+    rows.push_back({"verdict", Translated(KURVO_TEXT("ResultRows", "Висновок")),
+                    VerdictSentence(record.verdict), ResultGroup::Verdict});
+    rows.push_back({"p_value", Translated(KURVO_TEXT("ResultRows", "p для X²")),
                     record.pValue ? ProbabilityText(*record.pValue, separator) : "",
                     ResultGroup::Probabilities});
     const auto& normality = record.secondOpinion ? record.secondOpinion->shapiroWilk
                                                  : std::optional<ShapiroWilkResult>{};
-    rows.push_back({"shapiro_wilk_w", "Шапіро–Вілк W",
+    rows.push_back({"shapiro_wilk_w", Translated(KURVO_TEXT("ResultRows", "Шапіро–Вілк W")),
                     normality ? StatisticText(normality->w, separator) : "",
                     ResultGroup::Probabilities});
-    rows.push_back({"shapiro_wilk_p", "Шапіро–Вілк p",
+    rows.push_back({"shapiro_wilk_p", Translated(KURVO_TEXT("ResultRows", "Шапіро–Вілк p")),
                     normality ? ProbabilityText(normality->p, separator) : "",
                     ResultGroup::Probabilities});
     return rows;

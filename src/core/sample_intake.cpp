@@ -6,6 +6,7 @@
 #include "core/decimal_separator.h"
 #include "core/number_rules.h"
 #include "core/sample_messages.h"
+#include "core/translated_text.h"
 
 namespace kurvo {
 namespace {
@@ -28,7 +29,8 @@ bool IntakeSample(AnalysisState& state, ResultOutput& output) {
     state.ResetResults();
     record.identification = window.IdentificationText();
     if (record.identification.empty()) {
-        Refuse(output, "\r\n   Будь ласка, введіть ідентифікаційні дані!");
+        Refuse(output, Translated(KURVO_TEXT("SampleIntake",
+                                             "\r\n   Будь ласка, введіть ідентифікаційні дані!")));
         window.FocusIdentification();
         return false;
     }

@@ -4,11 +4,13 @@
 #include "core/sample_messages.h"
 
 #include "core/number_rules.h"
+#include "core/translated_text.h"
 
 namespace kurvo {
 
 std::string EmptyCellMessage(int rowNumber) {
-    return "\r\n             Комірка #" + WholeNumberText(rowNumber) + " не заповнена!";
+    return Translated(KURVO_TEXT("SampleMessages", "\r\n             Комірка #%1 не заповнена!"),
+                      {WholeNumberText(rowNumber)});
 }
 
 }  // namespace kurvo

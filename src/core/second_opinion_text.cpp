@@ -4,6 +4,7 @@
 #include "core/second_opinion_text.h"
 
 #include "core/number_rules.h"
+#include "core/translated_text.h"
 
 namespace kurvo {
 namespace {
@@ -18,7 +19,7 @@ std::string Value(double x, char separator) {
 
 std::string Shape(const std::optional<ShapeEstimate>& estimate, char separator) {
     if (!estimate) {
-        return "немає: усі значення однакові";
+        return Translated(KURVO_TEXT("SecondOpinion", "немає: усі значення однакові"));
     }
     return FormatFixed(estimate->value, kDigits, kShapeDecimals, separator) + " ± " +
            FormatFixed(estimate->standardError, kDigits, kShapeDecimals, separator);
@@ -26,18 +27,20 @@ std::string Shape(const std::optional<ShapeEstimate>& estimate, char separator) 
 
 std::string Rows(const std::vector<int>& rows) {
     if (rows.empty()) {
-        return "немає";
+        return Translated(KURVO_TEXT("SecondOpinion", "немає"));
     }
-    std::string text = rows.size() == 1 ? "рядок " : "рядки ";
+    std::string numbers;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        text += (i == 0 ? "" : ", ") + WholeNumberText(rows[i]);
+        numbers += (i == 0 ? "" : ", ") + WholeNumberText(rows[i]);
     }
-    return text;
+    return Translated(rows.size() == 1 ? KURVO_TEXT("SecondOpinion", "рядок %1")
+                                       : KURVO_TEXT("SecondOpinion", "рядки %1"),
+                      {numbers});
 }
 
 std::string Normality(const std::optional<ShapiroWilkResult>& result, char separator) {
     if (!result) {
-        return "не обчислюється: усі значення однакові";
+        return Translated(KURVO_TEXT("SecondOpinion", "не обчислюється: усі значення однакові"));
     }
     return "W = " + StatisticText(result->w, separator) +
            "; p = " + ProbabilityText(result->p, separator);
@@ -56,18 +59,25 @@ std::string StatisticText(double w, char separator) {
 std::vector<OpinionLine> SecondOpinionLines(const SecondOpinion& opinion, double groupedMean,
                                             double groupedDeviation, char separator) {
     return {
-        {"Середнє за значеннями x̄", Value(opinion.rawMean, separator)},
-        {"Середнє за інтервалами X̄", FormatGeneral(groupedMean, separator)},
-        {"Стандартне відхилення за значеннями s (n − 1)",
+        {Translated(KURVO_TEXT("SecondOpinion", "Середнє за значеннями x̄")),
+         Value(opinion.rawMean, separator)},
+        {Translated(KURVO_TEXT("SecondOpinion", "Середнє за інтервалами X̄")),
+         FormatGeneral(groupedMean, separator)},
+        {Translated(KURVO_TEXT("SecondOpinion", "Стандартне відхилення за значеннями s (n − 1)")),
          Value(opinion.rawStandardDeviation, separator)},
-        {"Стандартне відхилення за інтервалами S", FormatGeneral(groupedDeviation, separator)},
-        {"Асиметрія ± стандартна похибка", Shape(opinion.skewness, separator)},
-        {"Ексцес ± стандартна похибка", Shape(opinion.kurtosis, separator)},
-        {"95 % довірчий інтервал середнього", Value(opinion.meanConfidence95[0], separator) +
-                                                  " … " +
-                                                  Value(opinion.meanConfidence95[1], separator)},
-        {"Значення далі 3 s від x̄", Rows(opinion.outlierRows)},
-        {"Критерій Шапіро–Вілка", Normality(opinion.shapiroWilk, separator)},
+        {Translated(KURVO_TEXT("SecondOpinion", "Стандартне відхилення за інтервалами S")),
+         FormatGeneral(groupedDeviation, separator)},
+        {Translated(KURVO_TEXT("SecondOpinion", "Асиметрія ± стандартна похибка")),
+         Shape(opinion.skewness, separator)},
+        {Translated(KURVO_TEXT("SecondOpinion", "Ексцес ± стандартна похибка")),
+         Shape(opinion.kurtosis, separator)},
+        {Translated(KURVO_TEXT("SecondOpinion", "95 % довірчий інтервал середнього")),
+         Value(opinion.meanConfidence95[0], separator) + " … " +
+             Value(opinion.meanConfidence95[1], separator)},
+        {Translated(KURVO_TEXT("SecondOpinion", "Значення далі 3 s від x̄")),
+         Rows(opinion.outlierRows)},
+        {Translated(KURVO_TEXT("SecondOpinion", "Критерій Шапіро–Вілка")),
+         Normality(opinion.shapiroWilk, separator)},
     };
 }
 

@@ -3,6 +3,8 @@
 
 #include "core/verdict_text.h"
 
+#include "core/translated_text.h"
+
 namespace kurvo {
 
 const char* RelationSign(Relation relation) {
@@ -17,16 +19,22 @@ const char* RelationSign(Relation relation) {
     return "";
 }
 
-const char* VerdictWord(Verdict verdict) {
-    return verdict == Verdict::Accepted ? "приймається." : "відкидається.";
+std::string VerdictWord(Verdict verdict) {
+    return Translated(verdict == Verdict::Accepted ? KURVO_TEXT("Verdict", "приймається.")
+                                                   : KURVO_TEXT("Verdict", "відкидається."));
 }
 
 std::string VerdictSentence(std::optional<Verdict> verdict) {
     if (!verdict) {
         return {};
     }
-    return std::string("Отже, гіпотеза про відповідність порівнюваних розподілів ") +
-           VerdictWord(*verdict);
+    return Translated(*verdict == Verdict::Accepted
+                          ? KURVO_TEXT("Verdict",
+                                       "Отже, гіпотеза про відповідність порівнюваних розподілів "
+                                       "приймається.")
+                          : KURVO_TEXT("Verdict",
+                                       "Отже, гіпотеза про відповідність порівнюваних розподілів "
+                                       "відкидається."));
 }
 
 }  // namespace kurvo

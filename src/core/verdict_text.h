@@ -13,11 +13,11 @@ namespace kurvo {
 
 // "<", "=" or ">", as painted between X² and X²α.
 const char* RelationSign(Relation relation);
-// The last word of the verdict sentence: "приймається." or "відкидається.".
-const char* VerdictWord(Verdict verdict);
+// The last word of the verdict sentence, as painted under the panel's fixed lines.
+std::string VerdictWord(Verdict verdict);
 
-// "Отже, гіпотеза про відповідність порівнюваних розподілів " and the word, as the test panel
-// reads from top to bottom; empty when the test has not run.
+// The whole sentence, as the test panel reads from top to bottom; empty when the test has not
+// run.
 std::string VerdictSentence(std::optional<Verdict> verdict);
 
 }  // namespace kurvo

@@ -72,7 +72,7 @@ class WorkingPage {
             widths[c] = width_ * kColumnShares[c] / total;
         }
         painter_.setFont(fonts_(9, true));
-        Row(kCalculationTableHeader, widths, kHeaderHeight, Qt::AlignCenter | Qt::TextWordWrap);
+        Row(CalculationTableHeader(), widths, kHeaderHeight, Qt::AlignCenter | Qt::TextWordWrap);
         painter_.setFont(fonts_(9, false));
         for (const CalculationTableRow& row : table.rows) {
             Row(row, widths, kRowHeight, Qt::AlignRight | Qt::AlignVCenter);

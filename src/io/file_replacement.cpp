@@ -15,6 +15,7 @@
 #include <climits>
 #include <random>
 
+#include "core/translated_text.h"
 #include "io/file_descriptor.h"
 #include "io/file_failure.h"
 
@@ -24,7 +25,8 @@ namespace {
 constexpr const char* kCreate = "Cannot create";
 constexpr const char* kWrite = "Cannot write";
 // Why a write onto the file being read is refused.
-constexpr const char* kInputReason = "Це файл, з якого читається вибірка";
+constexpr CatalogueText kInputReason =
+    KURVO_TEXT("FileReplacement", "Це файл, з якого читається вибірка");
 // The names of this program's temporary files: ".kurvograf-<random>.tmp".
 constexpr std::string_view kTemporaryPrefix = ".kurvograf-";
 constexpr std::string_view kTemporarySuffix = ".tmp";
@@ -328,7 +330,7 @@ class Replacement {
             throw FileFailure(kCreate, fileName_, errno);
         }
         if (options_.input && *options_.input == IdentityIn(old)) {
-            throw FileFailure(kCreate, fileName_, kInputReason);
+            throw FileFailure(kCreate, fileName_, Translated(kInputReason));
         }
         if (!S_ISREG(old.st_mode)) {
             // A FIFO or a device is written to, never replaced.

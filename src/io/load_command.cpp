@@ -10,6 +10,7 @@
 #include "core/decimal_separator.h"
 #include "core/number_rules.h"
 #include "core/sample_sizes.h"
+#include "core/translated_text.h"
 #include "io/sample_file.h"
 #include "io/sample_size_adoption.h"
 #include "io/sample_value_text.h"
@@ -18,12 +19,14 @@ namespace kurvo {
 namespace {
 
 std::string WrongLineCountMessage() {
-    return "\r\n    Некоректна кількість значень у файлі!";
+    return Translated(KURVO_TEXT("LoadCommand", "\r\n    Некоректна кількість значень у файлі!"));
 }
 
 std::string UnreadableLineMessage(int lineNumber, char separator) {
-    return "Перевірте правильність вводу значення №" + FormatGeneral(lineNumber, separator) +
-           "\r\nу файлі або введіть його безпосередньо у\r\nкомірку.";
+    return Translated(KURVO_TEXT("LoadCommand",
+                                 "Перевірте правильність вводу значення №%1\r\nу "
+                                 "файлі або введіть його безпосередньо у\r\nкомірку."),
+                      {FormatGeneral(lineNumber, separator)});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/decimal_separator.h"
 #include "core/number_rules.h"
 #include "core/sample_sizes.h"
+#include "core/translated_text.h"
 #include "io/sample_file.h"
 #include "io/sample_size_adoption.h"
 #include "io/sample_value_text.h"
@@ -19,17 +20,22 @@ namespace kurvo {
 namespace {
 
 std::string TooLargeMessage() {
-    return "\r\n    Вставлений текст завеликий!\r\n    Таблицю не змінено.";
+    return Translated(KURVO_TEXT("PasteCommand",
+                                 "\r\n    Вставлений текст завеликий!\r\n    Таблицю не змінено."));
 }
 
 std::string NotANumberMessage(int lineNumber) {
-    return "Рядок №" + WholeNumberText(lineNumber) +
-           " вставленого тексту\r\nне є числом.\r\nТаблицю не змінено.";
+    return Translated(
+        KURVO_TEXT("PasteCommand",
+                   "Рядок №%1 вставленого тексту\r\nне є числом.\r\nТаблицю не змінено."),
+        {WholeNumberText(lineNumber)});
 }
 
 std::string PastTheLastRowMessage(int lineNumber) {
-    return "Рядок №" + WholeNumberText(lineNumber) + " вставленого тексту\r\nне вміщується в " +
-           WholeNumberText(kLargestSampleSize) + " рядків таблиці.\r\nТаблицю не змінено.";
+    return Translated(KURVO_TEXT("PasteCommand",
+                                 "Рядок №%1 вставленого тексту\r\nне вміщується в %2 "
+                                 "рядків таблиці.\r\nТаблицю не змінено."),
+                      {WholeNumberText(lineNumber), WholeNumberText(kLargestSampleSize)});
 }
 
 // Control characters (NUL among them) make binary data, never a value for the editor.

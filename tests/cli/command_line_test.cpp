@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 
 #include "cli/system_reason.h"
@@ -37,14 +38,17 @@ class CommandLineTest : public ::testing::Test {
         equal_ = files_.Write("equal.txt", equal);
     }
 
-    // Runs the program without a display, in a locale whose separator is the comma.
-    ProgramRun Kurvograf(const QStringList& arguments, const QString& folder = {}) const {
+    // Runs the program without a display, in a locale whose separator is the comma, in the
+    // language LANGUAGE names (none: the locale's, Ukrainian).
+    ProgramRun Kurvograf(const QStringList& arguments, const QString& folder = {},
+                         const QString& language = {}) const {
         QProcess process;
         process.setWorkingDirectory(folder);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("uk_UA.UTF-8"));
+        environment.insert(QStringLiteral("LANGUAGE"), language);
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(KURVOGRAF_PROGRAM), arguments);
@@ -210,6 +214,47 @@ TEST_F(CommandLineTest, BadUsageIsNamedAsWritten) {
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "kurvograf: " + message + "\nДокладніше: kurvograf --help\n");
+    }
+}
+
+bool HasCyrillic(const std::string& text) {
+    const QString wide = QString::fromStdString(text);
+    return std::any_of(wide.begin(), wide.end(),
+                       [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
+}
+
+TEST_F(CommandLineTest, EnglishWordsWithTheLocalesNumbers) {
+    const QString english = QStringLiteral("en");
+    const std::string missing = files_.Path("missing.txt");
+    const ProgramRun help = Kurvograf({"--help"}, {}, english);
+    EXPECT_EQ(help.out.rfind("Usage: kurvograf [OPTIONS] [--] [FILE...]\n", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("--format <format>"), std::string::npos) << help.out;
+    for (const QString& line : Q(help.out).split('\n')) {
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+    }
+    const ProgramRun version = Kurvograf({"--version"}, {}, english);
+    const ProgramRun usage = Kurvograf({"--results", "--format", "xml", Q(good_)}, {}, english);
+    EXPECT_EQ(usage.err,
+              "kurvograf: unknown format “xml”: text, tsv or json\n"
+              "More information: kurvograf --help\n");
+    const ProgramRun text = Kurvograf({"--results", Q(good_), Q(short_), Q(missing)}, {}, english);
+    // The words are English, the numbers keep the Ukrainian locale's comma.
+    EXPECT_NE(text.out.find("  x\u0304, mm"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("15,8333333333333\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Hence the hypothesis that the compared distributions agree is "
+                            "accepted."),
+              std::string::npos);
+    // The system's reason too, though the locale's messages are Ukrainian.
+    EXPECT_NE(text.err.find(missing + ": Cannot open file \"" + missing + "\". " +
+                            SystemReasonIn("C", ENOENT) + ".\n"),
+              std::string::npos)
+        << text.err;
+    const ProgramRun json = Kurvograf({"--results", "--format", "json", Q(short_)}, {}, english);
+    EXPECT_NE(json.out.find("\"message\": \"Wrong number of values in the file!\""),
+              std::string::npos)
+        << json.out;
+    for (const ProgramRun* run : {&help, &version, &usage, &text, &json}) {
+        EXPECT_FALSE(HasCyrillic(run->out + run->err)) << run->out << run->err;
     }
 }
 

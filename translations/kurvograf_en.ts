@@ -1,0 +1,627 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="uk">
+<context>
+    <name>CalculationTable</name>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Нижня межа</source>
+        <translation>Lower bound</translation>
+    </message>
+    <message>
+        <source>Верхня межа</source>
+        <translation>Upper bound</translation>
+    </message>
+    <message>
+        <source>xj</source>
+        <translation>xj</translation>
+    </message>
+    <message>
+        <source>mj</source>
+        <translation>mj</translation>
+    </message>
+    <message>
+        <source>Puj</source>
+        <translation>Puj</translation>
+    </message>
+    <message>
+        <source>uj</source>
+        <translation>uj</translation>
+    </message>
+    <message>
+        <source>φ(uj)</source>
+        <translation>φ(uj)</translation>
+    </message>
+    <message>
+        <source>Pj</source>
+        <translation>Pj</translation>
+    </message>
+    <message>
+        <source>m′j</source>
+        <translation>m′j</translation>
+    </message>
+    <message>
+        <source>(mj − m′j)²/m′j</source>
+        <translation>(mj − m′j)²/m′j</translation>
+    </message>
+    <message>
+        <source>p = P(χ² ≥ X²) при f = %1: %2.</source>
+        <translation>p = P(χ² ≥ observed χ²) with f = %1: %2.</translation>
+    </message>
+    <message>
+        <source>Випадок на межі: за округленим X² гіпотеза приймається, але p = %1 менше за %2.</source>
+        <translation>A borderline case: by the rounded χ² the hypothesis is accepted, but p = %1 is below %2.</translation>
+    </message>
+    <message>
+        <source>Теоретична частота m′j менша за 5 в інтервалі %1: наближення χ² тут неточне.</source>
+        <translation>The theoretical frequency m′j is below 5 in interval %1: the χ² approximation is inexact here.</translation>
+    </message>
+    <message>
+        <source>Теоретична частота m′j менша за 5 в інтервалах %1: наближення χ² тут неточне.</source>
+        <translation>The theoretical frequency m′j is below 5 in intervals %1: the χ² approximation is inexact here.</translation>
+    </message>
+    <message>
+        <source>X² = %1</source>
+        <translation>χ² = %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChartDescription</name>
+    <message>
+        <source>точок немає</source>
+        <translation>no points</translation>
+    </message>
+    <message>
+        <source>%1. Координати: %2 від %3. %4: %5.</source>
+        <translation>%1. Coordinates: %2 against %3. %4: %5.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTexts</name>
+    <message>
+        <source>Графіки розподілу випадкової величини за нормальним законом</source>
+        <translation>Distribution graphs of a random variable under the normal law</translation>
+    </message>
+    <message>
+        <source>Розмір xі, мм</source>
+        <translation>Size xi, mm</translation>
+    </message>
+    <message>
+        <source>Ймовірність Pu,Pu&apos;,P</source>
+        <translation>Probability Pu,Pu&apos;,P</translation>
+    </message>
+    <message>
+        <source>Pu&apos;(x)-експериментальна згладжена</source>
+        <translation>Pu&apos;(x)-experimental smoothed</translation>
+    </message>
+    <message>
+        <source>Ймовірність Pu,Pu`,P</source>
+        <translation>Probability Pu,Pu`,P</translation>
+    </message>
+    <message>
+        <source>Pu(x) - експериментальна</source>
+        <translation>Pu(x) - experimental</translation>
+    </message>
+    <message>
+        <source>Pu`(x)-експериментальна зглаждена</source>
+        <translation>Pu`(x)-experimental smoothed</translation>
+    </message>
+    <message>
+        <source>P(x) - теоретична</source>
+        <translation>P(x) - theoretical</translation>
+    </message>
+    <message>
+        <source>Частота mu,mu`</source>
+        <translation>Frequency mu,mu`</translation>
+    </message>
+    <message>
+        <source>mu(x) - експериментальна</source>
+        <translation>mu(x) - experimental</translation>
+    </message>
+    <message>
+        <source>mu`(x) - експериментальна зглаждена</source>
+        <translation>mu`(x) - experimental smoothed</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Показати цю довідку й вийти.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Те саме, що --help.</source>
+        <translation>The same as --help.</translation>
+    </message>
+    <message>
+        <source>Показати версію та ліцензію й вийти.</source>
+        <translation>Show the version and the licence and exit.</translation>
+    </message>
+    <message>
+        <source>Розрахувати кожен ФАЙЛ і вивести результати, не відкриваючи вікна.</source>
+        <translation>Calculate each FILE and print the results, without opening the window.</translation>
+    </message>
+    <message>
+        <source>Розрахувати ФАЙЛ і записати звіт у ЗВІТ.pdf, не відкриваючи вікна.</source>
+        <translation>Calculate FILE and write the report to REPORT.pdf, without opening the window.</translation>
+    </message>
+    <message>
+        <source>Вигляд результатів: %1.</source>
+        <translation>Format of the results: %1.</translation>
+    </message>
+    <message>
+        <source>вигляд</source>
+        <translation>format</translation>
+    </message>
+    <message>
+        <source>Ідентифікаційні дані для розрахунку (типово: ім&apos;я файлу).</source>
+        <translation>Identification for the calculation (by default the file&apos;s name).</translation>
+    </message>
+    <message>
+        <source>текст</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>Докладніше: kurvograf --help</source>
+        <translation>More information: kurvograf --help</translation>
+    </message>
+    <message>
+        <source>невідомий вигляд «%1»: %2</source>
+        <translation>unknown format “%1”: %2</translation>
+    </message>
+    <message>
+        <source>--results потребує хоча б одного файлу</source>
+        <translation>--results needs at least one file</translation>
+    </message>
+    <message>
+        <source>--report потребує ФАЙЛ і ЗВІТ.pdf</source>
+        <translation>--report needs FILE and REPORT.pdf</translation>
+    </message>
+    <message>
+        <source>--results і --report не можна поєднувати</source>
+        <translation>--results and --report cannot be combined</translation>
+    </message>
+    <message>
+        <source>--format лише разом з --results</source>
+        <translation>--format only together with --results</translation>
+    </message>
+    <message>
+        <source>--identification лише разом з --results або --report</source>
+        <translation>--identification only together with --results or --report</translation>
+    </message>
+    <message>
+        <source>вікно відкриває лише один файл; для кількох: --results</source>
+        <translation>the window opens one file only; for several: --results</translation>
+    </message>
+    <message>
+        <source>Кінець параметрів: усі аргументи далі — імена файлів, також ті, що починаються з «-».</source>
+        <translation>End of options: every argument after it is a file name, also one that starts with “-”.</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Файл вибірки (одне значення в рядку).</source>
+        <translation>A sample file (one value per line).</translation>
+    </message>
+    <message>
+        <source>Використання: kurvograf [ПАРАМЕТРИ] [--] [ФАЙЛ...]
+Статистична обробка результатів вимірювань: групування вибірки, параметри
+розподілу, нормальний закон і перевірка за критерієм Пірсона (α = 0,05).
+Без параметрів відкриває вікно; з ФАЙЛОМ — вікно з завантаженою вибіркою.
+
+  kurvograf [ФАЙЛ]
+  kurvograf --results [--format %1] [--identification ТЕКСТ] ФАЙЛ...
+  kurvograf --report [--identification ТЕКСТ] ФАЙЛ ЗВІТ.pdf
+
+Параметри:
+</source>
+        <translation>Usage: kurvograf [OPTIONS] [--] [FILE...]
+Statistical processing of measurement results: grouping of the sample, the
+parameters of the distribution, the normal law and Pearson&apos;s test (α = 0.05).
+Without options it opens the window; with FILE, the window with FILE loaded.
+
+  kurvograf [FILE]
+  kurvograf --results [--format %1] [--identification TEXT] FILE...
+  kurvograf --report [--identification TEXT] FILE REPORT.pdf
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>
+Аргументи:
+</source>
+        <translation>
+Arguments:
+</translation>
+    </message>
+    <message>
+        <source>
+Код завершення: 0 — усі файли розраховано, 1 — файл не прийнято або
+розрахунок не вдався, 2 — неправильний виклик.
+</source>
+        <translation>
+Exit status: 0 — every file calculated, 1 — a file refused or its
+calculation failed, 2 — wrong usage.
+</translation>
+    </message>
+    <message>
+        <source>kurvograf %1
+© 2026 Розробники Kurvograf
+Ліцензія GPL-3.0-or-later: GNU GPL версії 3 або новішої
+&lt;https://www.gnu.org/licenses/gpl.html&gt;.
+Це вільна програма: її можна змінювати й поширювати.
+Жодних гарантій, наскільки це дозволяє закон.
+</source>
+        <translation>kurvograf %1
+© 2026 Kurvograf developers
+Licence GPL-3.0-or-later: GNU GPL version 3 or later
+&lt;https://www.gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
+    </message>
+    <message>
+        <source>%1 (типово)</source>
+        <translation>%1 (default)</translation>
+    </message>
+    <message>
+        <source>%1 або %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>Файл не прийнято: %1</source>
+        <translation>File refused: %1</translation>
+    </message>
+    <message>
+        <source>Помилка: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>невідомий параметр %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>%1 не приймає значення</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>після %1 бракує значення</source>
+        <translation>the value after %1 is missing</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacement</name>
+    <message>
+        <source>Це файл, з якого читається вибірка</source>
+        <translation>It is the file the sample is read from</translation>
+    </message>
+</context>
+<context>
+    <name>LastCalculation</name>
+    <message>
+        <source>Дані змінено після розрахунку: виконайте «Розрахувати» ще раз.</source>
+        <translation>The data changed after the calculation: run “Calculate” again.</translation>
+    </message>
+    <message>
+        <source>Розрахунок не завершено: результатів немає.</source>
+        <translation>The calculation did not complete: there are no results.</translation>
+    </message>
+    <message>
+        <source>Результатів немає: спочатку виконайте «Розрахувати».</source>
+        <translation>No results yet: run “Calculate” first.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadCommand</name>
+    <message>
+        <source><byte value="xd"/>
+    Некоректна кількість значень у файлі!</source>
+        <translation><byte value="xd"/>
+    Wrong number of values in the file!</translation>
+    </message>
+    <message>
+        <source>Перевірте правильність вводу значення №%1<byte value="xd"/>
+у файлі або введіть його безпосередньо у<byte value="xd"/>
+комірку.</source>
+        <translation>Check how value No. %1 is written<byte value="xd"/>
+in the file, or type it straight into<byte value="xd"/>
+its cell.</translation>
+    </message>
+</context>
+<context>
+    <name>PasteCommand</name>
+    <message>
+        <source><byte value="xd"/>
+    Вставлений текст завеликий!<byte value="xd"/>
+    Таблицю не змінено.</source>
+        <translation><byte value="xd"/>
+    The pasted text is too large!<byte value="xd"/>
+    The table is unchanged.</translation>
+    </message>
+    <message>
+        <source>Рядок №%1 вставленого тексту<byte value="xd"/>
+не є числом.<byte value="xd"/>
+Таблицю не змінено.</source>
+        <translation>Line %1 of the pasted text<byte value="xd"/>
+is not a number.<byte value="xd"/>
+The table is unchanged.</translation>
+    </message>
+    <message>
+        <source>Рядок №%1 вставленого тексту<byte value="xd"/>
+не вміщується в %2 рядків таблиці.<byte value="xd"/>
+Таблицю не змінено.</source>
+        <translation>Line %1 of the pasted text<byte value="xd"/>
+does not fit into the %2 rows of the table.<byte value="xd"/>
+The table is unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>QuantilePlot</name>
+    <message>
+        <source>Нормальний Q–Q графік</source>
+        <translation>Normal Q–Q plot</translation>
+    </message>
+    <message>
+        <source>Квантиль нормального закону z</source>
+        <translation>Normal quantile z</translation>
+    </message>
+    <message>
+        <source>Значення вибірки x, мм</source>
+        <translation>Sample value x, mm</translation>
+    </message>
+    <message>
+        <source>Упорядковані значення</source>
+        <translation>Ordered values</translation>
+    </message>
+</context>
+<context>
+    <name>ResultRows</name>
+    <message>
+        <source>Xmin, мм</source>
+        <translation>Xmin, mm</translation>
+    </message>
+    <message>
+        <source>Xmax, мм</source>
+        <translation>Xmax, mm</translation>
+    </message>
+    <message>
+        <source>R, мм</source>
+        <translation>R, mm</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>k′</source>
+        <translation>k′</translation>
+    </message>
+    <message>
+        <source>h, мм</source>
+        <translation>h, mm</translation>
+    </message>
+    <message>
+        <source>h′, мм</source>
+        <translation>h′, mm</translation>
+    </message>
+    <message>
+        <source>X′min, мм</source>
+        <translation>X′min, mm</translation>
+    </message>
+    <message>
+        <source>X′max, мм</source>
+        <translation>X′max, mm</translation>
+    </message>
+    <message>
+        <source>X̄, мм</source>
+        <translation>x̄, mm</translation>
+    </message>
+    <message>
+        <source>S, мм</source>
+        <translation>S, mm</translation>
+    </message>
+    <message>
+        <source>S², мм²</source>
+        <translation>S², mm²</translation>
+    </message>
+    <message>
+        <source>W, мм</source>
+        <translation>W, mm</translation>
+    </message>
+    <message>
+        <source>Ідентифікаційні дані</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>X² порівняно з X²α</source>
+        <translation>χ² compared with χ²α</translation>
+    </message>
+    <message>
+        <source>Висновок</source>
+        <translation>Conclusion</translation>
+    </message>
+    <message>
+        <source>p для X²</source>
+        <translation>p of χ²</translation>
+    </message>
+    <message>
+        <source>Шапіро–Вілк W</source>
+        <translation>Shapiro–Wilk W</translation>
+    </message>
+    <message>
+        <source>Шапіро–Вілк p</source>
+        <translation>Shapiro–Wilk p</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>X²</source>
+        <translation>χ²</translation>
+    </message>
+    <message>
+        <source>X²α</source>
+        <translation>χ²α</translation>
+    </message>
+</context>
+<context>
+    <name>SampleIntake</name>
+    <message>
+        <source><byte value="xd"/>
+   Будь ласка, введіть ідентифікаційні дані!</source>
+        <translation><byte value="xd"/>
+   Please enter the identification data!</translation>
+    </message>
+</context>
+<context>
+    <name>SampleMessages</name>
+    <message>
+        <source><byte value="xd"/>
+             Комірка #%1 не заповнена!</source>
+        <translation><byte value="xd"/>
+             Cell #%1 is empty!</translation>
+    </message>
+</context>
+<context>
+    <name>SecondOpinion</name>
+    <message>
+        <source>немає: усі значення однакові</source>
+        <translation>none: all values are equal</translation>
+    </message>
+    <message>
+        <source>немає</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>рядок %1</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>рядки %1</source>
+        <translation>rows %1</translation>
+    </message>
+    <message>
+        <source>не обчислюється: усі значення однакові</source>
+        <translation>not computed: all values are equal</translation>
+    </message>
+    <message>
+        <source>Середнє за значеннями x̄</source>
+        <translation>Mean of the values x̄</translation>
+    </message>
+    <message>
+        <source>Середнє за інтервалами X̄</source>
+        <translation>Mean of the intervals X̄</translation>
+    </message>
+    <message>
+        <source>Стандартне відхилення за значеннями s (n − 1)</source>
+        <translation>Standard deviation of the values s (n − 1)</translation>
+    </message>
+    <message>
+        <source>Стандартне відхилення за інтервалами S</source>
+        <translation>Standard deviation of the intervals S</translation>
+    </message>
+    <message>
+        <source>Асиметрія ± стандартна похибка</source>
+        <translation>Skewness ± standard error</translation>
+    </message>
+    <message>
+        <source>Ексцес ± стандартна похибка</source>
+        <translation>Excess kurtosis ± standard error</translation>
+    </message>
+    <message>
+        <source>95 % довірчий інтервал середнього</source>
+        <translation>95 % confidence interval of the mean</translation>
+    </message>
+    <message>
+        <source>Значення далі 3 s від x̄</source>
+        <translation>Values beyond 3 s from x̄</translation>
+    </message>
+    <message>
+        <source>Критерій Шапіро–Вілка</source>
+        <translation>Shapiro–Wilk test</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>приймається.</source>
+        <translation>accepted.</translation>
+    </message>
+    <message>
+        <source>відкидається.</source>
+        <translation>rejected.</translation>
+    </message>
+    <message>
+        <source>Отже, гіпотеза про відповідність порівнюваних розподілів приймається.</source>
+        <translation>Hence the hypothesis that the compared distributions agree is accepted.</translation>
+    </message>
+    <message>
+        <source>Отже, гіпотеза про відповідність порівнюваних розподілів відкидається.</source>
+        <translation>Hence the hypothesis that the compared distributions agree is rejected.</translation>
+    </message>
+</context>
+<context>
+    <name>kurvo::MainForm</name>
+    <message>
+        <source>Таблиця щільності нормального розподілу</source>
+        <translation>Normal density table</translation>
+    </message>
+    <message>
+        <source>&amp;Розрахувати</source>
+        <translation>&amp;Calculate</translation>
+    </message>
+    <message>
+        <source>&amp;Завантажити</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>З&amp;берегти</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Очистити</source>
+        <translation>Cl&amp;ear</translation>
+    </message>
+    <message>
+        <source>&amp;Довідка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Вихід</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторити</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+    Перетягніть на вікно лише один файл!</source>
+        <translation><byte value="xd"/>
+    Drop only one file on the window!</translation>
+    </message>
+</context>
+</TS>
