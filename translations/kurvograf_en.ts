@@ -193,10 +193,6 @@
         <translation>--identification only together with --results or --report</translation>
     </message>
     <message>
-        <source>вікно відкриває лише один файл; для кількох: --results</source>
-        <translation>the window opens one file only; for several: --results</translation>
-    </message>
-    <message>
         <source>Кінець параметрів: усі аргументи далі — імена файлів, також ті, що починаються з «-».</source>
         <translation>End of options: every argument after it is a file name, also one that starts with “-”.</translation>
     </message>
@@ -580,6 +576,49 @@ The table is unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>kurvo::ClassWindow</name>
+    <message>
+        <source>Клас</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Таблиця класу</source>
+        <translation>Class table</translation>
+    </message>
+    <message>
+        <source>Рядок на кожен файл вибірки; Enter або подвійне клацання відкриває файл у головному вікні</source>
+        <translation>A row for each sample file; Enter or a double click opens the file in the main window</translation>
+    </message>
+    <message>
+        <source>&amp;Відкрити в головному вікні</source>
+        <translation>&amp;Open in the main window</translation>
+    </message>
+    <message>
+        <source>&amp;Копіювати таблицю</source>
+        <translation>&amp;Copy table</translation>
+    </message>
+    <message>
+        <source>&amp;Закрити</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Розрахунок класу</source>
+        <translation>Calculating the class</translation>
+    </message>
+    <message>
+        <source>%v з %m</source>
+        <translation>%v of %m</translation>
+    </message>
+    <message>
+        <source>Файлів: %1. Розраховано: %2. Не розраховано: %3.</source>
+        <translation>Files: %1. Calculated: %2. Not calculated: %3.</translation>
+    </message>
+    <message>
+        <source>Клас ще розраховується.</source>
+        <translation>The class is still being calculated.</translation>
+    </message>
+</context>
+<context>
     <name>kurvo::MainForm</name>
     <message>
         <source>Таблиця щільності нормального розподілу</source>
@@ -616,12 +655,6 @@ The table is unchanged.</translation>
     <message>
         <source>Повторити</source>
         <translation>Redo</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>
-    Перетягніть на вікно лише один файл!</source>
-        <translation><byte value="xd"/>
-    Drop only one file on the window!</translation>
     </message>
 </context>
 </TS>
