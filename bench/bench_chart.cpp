@@ -14,7 +14,7 @@
 #include "core/calculate_command.h"
 #include "core/fake_analysis_window.h"
 #include "core/number_rules.h"
-#include "ui/fonts.h"
+#include "look/fonts.h"
 
 namespace kurvo {
 namespace {
@@ -67,10 +67,10 @@ void SwitchAndRepaint(benchmark::State& bench, double centre, double spread) {
     AnalysisState state;
     CalculationRecord record;
     CalculateClick(state, window, record);
-    int item = kProbabilityCoordinates;
+    CoordinateModes mode = kProbabilityCoordinates;
     for (auto _ : bench) {
-        item = 1 - item;
-        RadioGroup1Click(state, window.view, item);
+        mode = mode == kProbabilityCoordinates ? kFrequencyCoordinates : kProbabilityCoordinates;
+        RadioGroup1Click(state, window.view, mode);
         window.Repaint();
     }
 }

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "app/fake_export_dialogs.h"
+#include "export/commands/fake_export_dialogs.h"
 #include "class_window/class_window.h"
 #include "cli/class_member.h"
 #include "core/number_rules.h"
-#include "ui/fonts.h"
+#include "look/fonts.h"
 
 namespace kurvo {
 namespace {

@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     CheckRecord(record, state, window);
-    kurvo::RadioGroup1Click(state, *chart, 1);
-    kurvo::RadioGroup1Click(state, *chart, 0);
+    kurvo::RadioGroup1Click(state, *chart, kurvo::kFrequencyCoordinates);
+    kurvo::RadioGroup1Click(state, *chart, kurvo::kProbabilityCoordinates);
     return 0;
 }

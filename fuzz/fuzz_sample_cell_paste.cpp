@@ -12,8 +12,8 @@
 #include <cstdlib>
 
 #include "offscreen_application.h"
-#include "ui/sample_cell_validator.h"
-#include "ui/sample_grid.h"
+#include "ui/entry/sample_cell_validator.h"
+#include "ui/entry/sample_grid.h"
 
 namespace {
 

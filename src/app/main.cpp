@@ -12,11 +12,11 @@
 #include "cli/argument_bytes.h"
 #include "cli/command_line.h"
 #include "core/decimal_separator.h"
-#include "export/printing_module.h"
+#include "export/commands/printing_module.h"
+#include "look/colors.h"
+#include "look/fonts.h"
 #include "platform/interface_language.h"
-#include "ui/colors.h"
-#include "ui/fonts.h"
-#include "ui/locale_decimal_separator.h"
+#include "platform/locale_decimal_separator.h"
 
 namespace {
 

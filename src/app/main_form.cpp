@@ -13,42 +13,42 @@
 #include <QShortcut>
 #include <QTableWidget>
 
+#include "app/accessible_roles.h"
 #include "app/menu_bar_style.h"
 #include "calculation_table/calculation_table_window.h"
 #include "chart/chart_view.h"
 #include "chart/plot_results.h"
-#include "chart/radio_group.h"
 #include "class_window/class_window.h"
 #include "cli/file_calculation.h"
+#include "clipboard/clipboard_text.h"
 #include "core/calculate_command.h"
 #include "core/decimal_separator.h"
 #include "core/density_table.h"
 #include "core/verdict_text.h"
-#include "export/export_dialogs.h"
-#include "export/result_export.h"
+#include "export/commands/export_dialogs.h"
+#include "export/commands/export_menus.h"
+#include "export/commands/result_export.h"
 #include "io/clear_command.h"
 #include "io/given_file.h"
 #include "io/load_command.h"
 #include "io/paste_command.h"
 #include "io/sample_file.h"
 #include "io/save_command.h"
-#include "ui/accessible_roles.h"
-#include "ui/clipboard_text.h"
-#include "ui/error_box.h"
-#include "ui/export_menus.h"
-#include "ui/file_drop.h"
-#include "ui/fonts.h"
-#include "ui/help_window.h"
-#include "ui/icons.h"
-#include "ui/identification_edit.h"
-#include "ui/layered_undo.h"
-#include "ui/message_window.h"
-#include "ui/panel_canvas.h"
-#include "ui/parameter_panel.h"
-#include "ui/sample_grid.h"
-#include "ui/sample_size_selection.h"
-#include "ui/sample_size_selector.h"
-#include "ui/test_panel.h"
+#include "look/fonts.h"
+#include "look/icons.h"
+#include "ui/coordinates/radio_group.h"
+#include "ui/entry/file_drop.h"
+#include "ui/entry/identification_edit.h"
+#include "ui/entry/layered_undo.h"
+#include "ui/entry/sample_grid.h"
+#include "ui/entry/sample_size_selection.h"
+#include "ui/entry/sample_size_selector.h"
+#include "ui/panels/panel_canvas.h"
+#include "ui/panels/parameter_panel.h"
+#include "ui/panels/test_panel.h"
+#include "ui/windows/error_box.h"
+#include "ui/windows/help_window.h"
+#include "ui/windows/message_window.h"
 
 namespace kurvo {
 namespace {
@@ -58,6 +58,12 @@ constexpr int kClientHeight = 582;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// RadioGroup1's items: 0 "Pu-xi", 1 "mu-xi". The group is exclusive and starts on Pu-xi, so one
+// of its two buttons is always checked.
+CoordinateModes ModeOfItem(int itemIndex) {
+    return itemIndex == kFrequencyCoordinates ? kFrequencyCoordinates : kProbabilityCoordinates;
 }
 
 }  // namespace
@@ -357,9 +363,7 @@ void MainForm::ClearChartSeries(ChartSeries series) {
 }
 
 CoordinateModes MainForm::SelectedCoordinateMode() const {
-    // The group is exclusive and starts on Pu-xi, so one of its two buttons is always checked.
-    return radioGroup1_->ItemIndex() == kFrequencyCoordinates ? kFrequencyCoordinates
-                                                              : kProbabilityCoordinates;
+    return ModeOfItem(radioGroup1_->ItemIndex());
 }
 
 void MainForm::PlotResults(const AnalysisState& state) {
@@ -482,7 +486,8 @@ void MainForm::FilesDropped(const QStringList& paths) {
 }
 
 void MainForm::RadioGroup1Click(int itemIndex) {
-    RunCommand(this, [this, itemIndex] { kurvo::RadioGroup1Click(state_, *chart1_, itemIndex); });
+    const CoordinateModes mode = ModeOfItem(itemIndex);
+    RunCommand(this, [this, mode] { kurvo::RadioGroup1Click(state_, *chart1_, mode); });
 }
 
 }  // namespace kurvo

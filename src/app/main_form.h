@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+// app/: start-up and the main window with its menu.
+//
 // The main window: its controls at their fixed places, the menu, and the window operations the
 // commands need.
 
@@ -19,7 +21,7 @@
 #include "io/dialogs/sample_file_dialogs.h"
 #include "io/entry_window.h"
 #include "io/sample_history.h"
-#include "ui/result_panels.h"
+#include "ui/panels/result_panels.h"
 
 class QAction;
 class QComboBox;

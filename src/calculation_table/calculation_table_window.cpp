@@ -9,14 +9,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "chart/quantile_plot.h"
 #include "core/decimal_separator.h"
 #include "core/second_opinion_text.h"
-#include "ui/fonts.h"
+#include "look/fonts.h"
+#include "ui/windows/window_frame.h"
 
 namespace kurvo {
 namespace {
@@ -84,16 +84,16 @@ void CalculationTableWindow::CreateControls() {
     intervals_->setAccessibleDescription(
         QStringLiteral("Для кожного інтервалу: межі, середина, частоти, ймовірності і доданок X²; "
                        "останній рядок — суми"));
-    intervals_->setColumnCount(static_cast<int>(kCalculationTableColumns));
+    intervals_->setColumnCount(static_cast<int>(kIntervalTableColumns));
     QStringList headers;
-    for (const std::string& header : CalculationTableHeader()) {
+    for (const std::string& header : IntervalTableHeader()) {
         headers.append(Text(header));
     }
     intervals_->setHorizontalHeaderLabels(headers);
     // The term's long header keeps its width; the other columns share the rest.
     intervals_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     intervals_->horizontalHeader()->setSectionResizeMode(
-        static_cast<int>(kCalculationTableColumns) - 1, QHeaderView::ResizeToContents);
+        static_cast<int>(kIntervalTableColumns) - 1, QHeaderView::ResizeToContents);
     // As tall as its rows: the space goes to the second opinion below.
     intervals_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     intervals_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
@@ -134,7 +134,7 @@ void CalculationTableWindow::CreateControls() {
 
 void CalculationTableWindow::Show(const CalculationRecord& record) {
     const char separator = DecimalSeparator();
-    table_ = MakeCalculationTable(record, separator);
+    table_ = MakeIntervalTableText(record, separator);
     opinion_.clear();
     if (record.Completed() && record.secondOpinion) {
         for (const OpinionLine& line :
@@ -152,7 +152,7 @@ void CalculationTableWindow::FillIntervals() {
     emptyNote_->setVisible(empty);
     intervals_->setRowCount(static_cast<int>(table_.rows.size()));
     for (std::size_t row = 0; row < table_.rows.size(); ++row) {
-        const CalculationTableRow& texts = table_.rows[row];
+        const IntervalTableRow& texts = table_.rows[row];
         SetRow(*intervals_, static_cast<int>(row), {texts.begin(), texts.end()}, Qt::AlignRight);
     }
     QStringList notes;
@@ -174,7 +174,7 @@ void CalculationTableWindow::FillOpinion(const CalculationRecord& record) {
 }
 
 QString CalculationTableWindow::CopyText() const {
-    std::string text = CalculationTableTsv(table_);
+    std::string text = IntervalTableTsv(table_);
     for (const auto& [label, value] : opinion_) {
         text += label + '\t' + value + '\n';
     }
@@ -186,17 +186,7 @@ void CalculationTableWindow::CopyToClipboard() {
 }
 
 void CalculationTableWindow::Present() {
-    if (!placed_) {
-        placed_ = true;
-        // Centred on the screen the first time; later it opens where the user left it.
-        const QRect screenArea = screen()->availableGeometry();
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screenArea.center());
-        move(frame.topLeft());
-    }
-    show();
-    raise();
-    activateWindow();
+    PresentWindow(*this, placed_);
 }
 
 }  // namespace kurvo

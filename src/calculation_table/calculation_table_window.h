@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+// calculation_table/: the window "Таблиця розрахунку".
+//
 // "Таблиця розрахунку": the working behind the verdict and a second opinion on the sample, in a
 // modeless window of its own that follows the main window's last calculation.
 
 #include <QWidget>
 
 #include "core/calculation_record.h"
-#include "core/calculation_table.h"
+#include "core/interval_table_text.h"
 
 class QLabel;
 class QTableWidget;
@@ -36,7 +38,7 @@ class CalculationTableWindow : public QWidget {
     void FillOpinion(const CalculationRecord& record);
     void CopyToClipboard();
 
-    CalculationTable table_;
+    IntervalTableText table_;
     std::vector<std::array<std::string, 2>> opinion_;
     QLabel* emptyNote_ = nullptr;
     QTableWidget* intervals_ = nullptr;

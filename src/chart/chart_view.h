@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+// chart/: the chart over Qt Charts, the plotting of the results on it and their smoothing.
+//
 // Chart1: the chart of the main window with its five series, over Qt Charts.
 
 #include <QChartView>

@@ -127,9 +127,9 @@ void PlotResults(const AnalysisState& state, ChartOperations& chart) {
     }
 }
 
-void RadioGroup1Click(AnalysisState& state, ChartOperations& chart, int selectedItem) {
+void RadioGroup1Click(AnalysisState& state, ChartOperations& chart, CoordinateModes selectedMode) {
     ClearAllSeries(chart);
-    state.CoordinateMode = selectedItem;
+    state.CoordinateMode = selectedMode;
     const bool probability = InProbabilityCoordinates(state);
     chart.SetLeftAxisTitle(
         Translated(probability ? kProbabilityLeftAxisTitle : kFrequencyLeftAxisTitle));

@@ -20,7 +20,7 @@ void ClearAllSeries(ChartOperations& chart);
 void PlotResults(const AnalysisState& state, ChartOperations& chart);
 
 // The coordinate switch: empties the chart, records the mode, retitles and replots without
-// recalculating. selectedItem is the item of RadioGroup1 that is selected now.
-void RadioGroup1Click(AnalysisState& state, ChartOperations& chart, int selectedItem);
+// recalculating. selectedMode is the mode RadioGroup1 has just been switched to.
+void RadioGroup1Click(AnalysisState& state, ChartOperations& chart, CoordinateModes selectedMode);
 
 }  // namespace kurvo

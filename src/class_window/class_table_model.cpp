@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <string_view>
 
-#include "ui/colors.h"
+#include "look/colors.h"
 
 namespace kurvo {
 namespace {

@@ -18,9 +18,10 @@
 
 #include "class_window/class_table_model.h"
 #include "cli/output_formats.h"
-#include "ui/file_drop.h"
-#include "ui/fonts.h"
-#include "ui/icons.h"
+#include "ui/entry/file_drop.h"
+#include "look/fonts.h"
+#include "look/icons.h"
+#include "ui/windows/window_frame.h"
 
 namespace kurvo {
 namespace {
@@ -144,7 +145,7 @@ void ClassWindow::Open(const std::vector<std::string>& files) {
     summary_->clear();
     calculation_.Start(files);
     UpdateActions();
-    Present();
+    PresentWindow(*this, placed_);
 }
 
 void ClassWindow::Take(const ClassMember& member) {
@@ -238,19 +239,6 @@ void ClassWindow::closeEvent(QCloseEvent* event) {
         UpdateActions();
     }
     QMainWindow::closeEvent(event);
-}
-
-void ClassWindow::Present() {
-    if (!placed_) {
-        placed_ = true;
-        const QRect screenArea = screen()->availableGeometry();
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screenArea.center());
-        move(frame.topLeft());
-    }
-    show();
-    raise();
-    activateWindow();
 }
 
 }  // namespace kurvo

@@ -62,8 +62,6 @@ class ClassWindow : public QMainWindow {
     void FitColumns();
     void OpenRow(const QModelIndex& index);
     void CopyTable();
-    // Centred on the screen the first time; later where the user left it.
-    void Present();
 
     ExportDialogs& dialogs_;
     std::function<void(const std::string&)> openStudent_;

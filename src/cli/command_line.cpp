@@ -24,7 +24,7 @@
 #include "core/decimal_separator.h"
 #include "core/visible_text.h"
 #include "platform/interface_language.h"
-#include "ui/locale_decimal_separator.h"
+#include "platform/locale_decimal_separator.h"
 
 namespace kurvo {
 namespace {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+// cli/: the command line: Load and Calculate without a window, and their printed forms.
+//
 // The program's command line: the window with a sample file, or the windowless runs (--results,
 // --report, --help, --version).
 

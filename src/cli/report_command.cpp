@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Kurvograf developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// --report: one sample file loaded and calculated as the window does, plotted on a chart that is
+// shown nowhere, and written as the PDF report.
+
 #include "cli/report_command.h"
 
 #include <QString>
@@ -12,7 +15,7 @@
 #include "core/floating_point_error.h"
 #include "export/report_pdf.h"
 #include "io/file_replacement.h"
-#include "ui/fonts.h"
+#include "look/fonts.h"
 
 namespace kurvo {
 namespace {

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "cli/display_width.h"
-#include "core/calculation_table.h"
 #include "core/decimal_separator.h"
+#include "core/interval_table_text.h"
 
 namespace kurvo {
 namespace {
@@ -81,20 +81,20 @@ std::string WorkingJsonMembers(const CalculationRecord& record) {
 }
 
 std::string WorkingAsText(const CalculationRecord& record) {
-    const CalculationTable table = MakeCalculationTable(record, DecimalSeparator());
+    const IntervalTableText table = MakeIntervalTableText(record, DecimalSeparator());
     if (table.rows.empty()) {
         return "";
     }
-    std::vector<CalculationTableRow> lines = {CalculationTableHeader()};
+    std::vector<IntervalTableRow> lines = {IntervalTableHeader()};
     lines.insert(lines.end(), table.rows.begin(), table.rows.end());
-    std::array<std::size_t, kCalculationTableColumns> widths{};
-    for (const CalculationTableRow& line : lines) {
+    std::array<std::size_t, kIntervalTableColumns> widths{};
+    for (const IntervalTableRow& line : lines) {
         for (std::size_t c = 0; c < line.size(); ++c) {
             widths[c] = std::max(widths[c], DisplayWidth(line[c]));
         }
     }
     std::string out;
-    for (const CalculationTableRow& line : lines) {
+    for (const IntervalTableRow& line : lines) {
         std::string text = " ";
         for (std::size_t c = 0; c < line.size(); ++c) {
             text += std::string(widths[c] + 1 - DisplayWidth(line[c]), ' ') + line[c];

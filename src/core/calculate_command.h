@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+// core/: the number rules, the analysis and its record; plain C++, no Qt.
+//
 // The Calculate command: intake, layout, grouping, normal fit, plotting and Pearson's test.
 
 #include "core/analysis_state.h"

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+// Pearson's chi-square test of the sample's agreement with the fitted normal law, and where the
+// test panel shows its outcome.
 
 #include "core/analysis_state.h"
 #include "core/result_output.h"

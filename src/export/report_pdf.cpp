@@ -17,7 +17,7 @@
 #include "export/chart_image.h"
 #include "export/rendered_file.h"
 #include "export/report_working_page.h"
-#include "ui/fonts.h"
+#include "look/fonts.h"
 
 namespace kurvo {
 namespace {

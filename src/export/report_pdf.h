@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+// export/: the results rendered in memory and written whole (chart pictures, the PDF report),
+// without a window: the command line uses it too.
+//
 // The lab report: A4 pages with the sample, the parameters, Pearson's test and the chart, then a
 // page with the working behind the test and a second opinion on the sample, and a footer naming
 // the program and the time; one painting for the PDF file and the printer.

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <array>
 
-#include "core/calculation_table.h"
 #include "core/decimal_separator.h"
+#include "core/interval_table_text.h"
 #include "core/second_opinion_text.h"
 
 namespace kurvo {
@@ -17,8 +17,8 @@ constexpr qreal kPageWidth = 595;
 constexpr qreal kRowHeight = 14;
 constexpr qreal kHeaderHeight = 26;
 // Shares of the width per column: №, two bounds, x, m, Pu, u, φ, P, m′, the term.
-constexpr std::array<qreal, kCalculationTableColumns> kColumnShares = {6, 9, 9, 7, 5, 8,
-                                                                       6, 8, 8, 8, 11};
+constexpr std::array<qreal, kIntervalTableColumns> kColumnShares = {6, 9, 9, 7, 5, 8,
+                                                                    6, 8, 8, 8, 11};
 
 // The report's one font lacks a few letters the window's texts use; on paper they are drawn
 // with the nearest letters it has, so the page keeps a single font.
@@ -62,19 +62,19 @@ class WorkingPage {
         y_ += used.height() + 2;
     }
 
-    void Table(const CalculationTable& table) {
+    void Table(const IntervalTableText& table) {
         qreal total = 0;
         for (qreal share : kColumnShares) {
             total += share;
         }
-        std::array<qreal, kCalculationTableColumns> widths{};
+        std::array<qreal, kIntervalTableColumns> widths{};
         for (std::size_t c = 0; c < widths.size(); ++c) {
             widths[c] = width_ * kColumnShares[c] / total;
         }
         painter_.setFont(fonts_(9, true));
-        Row(CalculationTableHeader(), widths, kHeaderHeight, Qt::AlignCenter | Qt::TextWordWrap);
+        Row(IntervalTableHeader(), widths, kHeaderHeight, Qt::AlignCenter | Qt::TextWordWrap);
         painter_.setFont(fonts_(9, false));
-        for (const CalculationTableRow& row : table.rows) {
+        for (const IntervalTableRow& row : table.rows) {
             Row(row, widths, kRowHeight, Qt::AlignRight | Qt::AlignVCenter);
         }
         y_ += 6;
@@ -97,8 +97,8 @@ class WorkingPage {
     }
 
   private:
-    void Row(const CalculationTableRow& texts,
-             const std::array<qreal, kCalculationTableColumns>& widths, qreal height, int flags) {
+    void Row(const IntervalTableRow& texts, const std::array<qreal, kIntervalTableColumns>& widths,
+             qreal height, int flags) {
         qreal x = left_;
         for (std::size_t c = 0; c < texts.size(); ++c) {
             const QRectF cell(x, y_, widths[c], height);
@@ -125,7 +125,7 @@ void PaintWorkingPage(QPainter& painter, const CalculationRecord& record, qreal 
     const char separator = DecimalSeparator();
     WorkingPage page(painter, margin, fonts);
     page.Heading(QStringLiteral("Таблиця розрахунку X²"), 13);
-    const CalculationTable table = MakeCalculationTable(record, separator);
+    const IntervalTableText table = MakeIntervalTableText(record, separator);
     page.Table(table);
     for (const std::string& note : table.notes) {
         page.Paragraph(Text(note));

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+// io/: sample text files and the Load, Save, Clear and paste commands; plain C++.
+//
 // Reading and writing a sample file as a list of lines.
 
 #include <cstddef>

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+// platform/: what the program asks of the system it runs on, with Qt Core only (no widgets): the
+// interface's language and the locale's decimal separator.
+//
 // The language the program speaks, chosen as the desktop chooses it, for the window and the
 // command line alike.
 

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// What the printing module offers the program that loads it (src/export/printing_module.h).
+// print/: the print dialog and the printer, a module the program loads on the first print.
+//
+// What the printing module offers the program that loads it
+// (src/export/commands/printing_module.h).
 
 #include <QString>
 #include <functional>

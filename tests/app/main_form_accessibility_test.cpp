@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 #include "main_form_fixture.h"
-#include "ui/panel_canvas.h"
+#include "ui/panels/panel_canvas.h"
 
 namespace kurvo::testing {
 namespace {

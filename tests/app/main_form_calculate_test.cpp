@@ -4,7 +4,7 @@
 // The Calculate command run from the menu of the real window.
 
 #include "main_form_fixture.h"
-#include "ui/panel_canvas.h"
+#include "ui/panels/panel_canvas.h"
 
 namespace kurvo::testing {
 namespace {

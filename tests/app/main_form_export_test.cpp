@@ -12,8 +12,8 @@
 #include <functional>
 #include <map>
 
-#include "export/result_export.h"
-#include "fake_export_dialogs.h"
+#include "export/commands/fake_export_dialogs.h"
+#include "export/commands/result_export.h"
 #include "io/temporary_files.h"
 #include "main_form_fixture.h"
 

@@ -23,10 +23,10 @@
 #include "app/main_form.h"
 #include "chart/chart_view.h"
 #include "io/fake_file_dialogs.h"
-#include "ui/help_window.h"
-#include "ui/message_window.h"
-#include "ui/sample_grid.h"
-#include "ui/sample_size_selector.h"
+#include "ui/entry/sample_grid.h"
+#include "ui/entry/sample_size_selector.h"
+#include "ui/windows/help_window.h"
+#include "ui/windows/message_window.h"
 
 namespace kurvo::testing {
 

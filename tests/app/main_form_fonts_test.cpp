@@ -13,8 +13,8 @@
 
 #include "app/main_form.h"
 #include "chart/chart_view.h"
-#include "ui/font_faces.h"
-#include "ui/fonts.h"
+#include "look/font_faces.h"
+#include "look/fonts.h"
 
 namespace kurvo {
 namespace {

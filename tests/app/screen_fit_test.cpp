@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_form.h"
-#include "ui/fonts.h"
+#include "look/fonts.h"
 
 namespace kurvo {
 namespace {

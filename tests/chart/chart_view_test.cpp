@@ -157,7 +157,7 @@ TEST_F(ChartViewTest, SwitchSurvivesAbsurdStates) {
     states[4].Midpoints = {nan, 1, nan, 2, 3, nan};
     states[4].EmpiricalProbabilities[2] = nan;
     for (AnalysisState& state : states) {
-        for (const int item : {kFrequencyCoordinates, kProbabilityCoordinates}) {
+        for (const CoordinateModes item : {kFrequencyCoordinates, kProbabilityCoordinates}) {
             EXPECT_NO_THROW(RadioGroup1Click(state, view, item));
             EXPECT_FALSE(view.grab().isNull());
             EXPECT_LT(Axis(Qt::Horizontal)->min(), Axis(Qt::Horizontal)->max());

@@ -165,7 +165,7 @@ TEST(RadioGroup1Click, BeforeAnyCalculationOnlyTitlesAndAxisChange) {
 
 // A calculation stopped by a zero StdDev: no theoretical sequences, maxima of an earlier run.
 TEST(RadioGroup1Click, PartlyFilledStatePlotsAsFarAsItCan) {
-    for (const int mode : {kProbabilityCoordinates, kFrequencyCoordinates}) {
+    for (const CoordinateModes mode : {kProbabilityCoordinates, kFrequencyCoordinates}) {
         AnalysisState state = CompleteState();
         state.TheoreticalProbabilities.clear();
         state.TheoreticalFrequencies.clear();

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/fake_export_dialogs.h"
+#include "export/commands/fake_export_dialogs.h"
 #include "class_window/class_window.h"
 #include "class_window/sample_lines.h"
 #include "core/class_table.h"

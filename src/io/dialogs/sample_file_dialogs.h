@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+// io/dialogs/: the Qt open and save dialogs behind the commands' FileDialogs.
+//
 // OpenDialog1 and SaveDialog1: Qt's own file dialogs for sample files.
 
 #include <QString>

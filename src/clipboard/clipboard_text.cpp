@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "clipboard/clipboard_text.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include "clipboard/x11_selection.h"
+
+// Last: its macros would rename words of the headers above.
+#include <X11/Xlib.h>
+
+namespace kurvo {
+namespace {
+
+// As long as Qt waits for a clipboard owner.
+constexpr std::chrono::milliseconds kOwnerPatience{5000};
+
+// The display Qt shows the window on, when that is an X server.
+std::optional<std::string> X11DisplayName() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->display() == nullptr) {
+        return std::nullopt;
+    }
+    return std::string(DisplayString(x11->display()));
+}
+
+}  // namespace
+
+std::string ClipboardText(std::size_t limit, QClipboard::Mode mode) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const bool selection = mode == QClipboard::Selection;
+    // Our own copy is at hand without a transfer; another program's is read over X ourselves.
+    if (!(selection ? clipboard->ownsSelection() : clipboard->ownsClipboard())) {
+        if (const auto display = X11DisplayName()) {
+            if (auto text = ReadX11SelectionText(
+                    *display, selection ? X11Selection::Primary : X11Selection::Clipboard, limit,
+                    kOwnerPatience)) {
+                return std::move(*text);
+            }
+        }
+    }
+    std::string text = clipboard->text(mode).toStdString();
+    if (text.size() > limit) {
+        text.resize(limit + 1);
+    }
+    return text;
+}
+
+bool ClipboardHasText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data != nullptr && data->hasText();
+}
+
+}  // namespace kurvo

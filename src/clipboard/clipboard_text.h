@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// clipboard/: the clipboard's text for a paste, bounded; over X through a client of our own.
+//
+// The clipboard's text for a paste, read no further than a paste can use, so that a clipboard
+// holding megabytes does not hold the window while it is fetched.
+
+#include <QClipboard>
+#include <cstddef>
+#include <string>
+
+namespace kurvo {
+
+// The text of the clipboard (or, with `mode` Selection, of the text last selected) as UTF-8, cut
+// to its first `limit` + 1 bytes at most: one byte more than `limit` tells a text too long.
+std::string ClipboardText(std::size_t limit, QClipboard::Mode mode = QClipboard::Clipboard);
+
+// Whether the clipboard offers text, without fetching it.
+bool ClipboardHasText();
+
+}  // namespace kurvo

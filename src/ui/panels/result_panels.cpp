@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/panels/result_panels.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRect>
+#include <QStyle>
+
+#include "look/fonts.h"
+#include "ui/panels/panel_canvas.h"
+#include "ui/panels/test_panel.h"
+
+namespace kurvo {
+namespace {
+
+struct FieldLayout {
+    QRect bounds;
+    const char* accessibleName;
+};
+
+// Edit1..Edit16 in order.
+const FieldLayout kFields[] = {
+    {{1129, 34, 65, 21}, "Експериментальне мінімальне значення, мм"},
+    {{1129, 59, 65, 21}, "Експериментальне максимальне значення, мм"},
+    {{1129, 84, 65, 21}, "Експериментальний розмах, мм"},
+    {{1129, 109, 65, 21}, "Розрахункова кількість інтервалів"},
+    {{1129, 134, 65, 21}, "Скорегована кількість інтервалів"},
+    {{1129, 159, 65, 21}, "Розрахункова величина інтервалу, мм"},
+    {{1129, 184, 65, 21}, "Скорегована величина інтервалу, мм"},
+    {{1129, 209, 65, 21}, "Скореговане мінімальне значення, мм"},
+    {{1129, 234, 65, 21}, "Скореговане максимальне значення, мм"},
+    {{1129, 259, 65, 21}, "Експериментальне середнє арифметичне значення, мм"},
+    {{1129, 284, 65, 21}, "Експериментальне середньоквадратичне відхилення, мм"},
+    {{1129, 309, 65, 21}, "Експериментальна дисперсія, мм²"},
+    {{1129, 334, 65, 21}, "Експериментальне поле розсіювання, мм"},
+    {{1105, 477, 35, 21}, "Розрахункове значення критерію Пірсона"},
+    {{1188, 477, 35, 21}, "Табличне значення критерію Пірсона"},
+    {{1188, 452, 35, 21}, "Число ступенів вільності"},
+};
+
+struct CarrierLayout {
+    QRect bounds;
+    const char* toolTip;
+};
+
+// Image3..Image19 in creation order: where two overlap, the later one is on top.
+const CarrierLayout kCarriers[] = {
+    {{1087, 446, 65, 25}, "рівень значущості"},
+    {{1158, 446, 65, 25}, "число ступенів вільності"},
+    {{1072, 32, 161, 25}, "експериментальне мінімальне значення"},
+    {{1072, 57, 161, 25}, "експериментальне максимальне значення"},
+    {{1072, 82, 161, 25}, "експериментальний розмах"},
+    {{1072, 107, 161, 25}, "розрахункова кількість інтервалів"},
+    {{1072, 132, 161, 25}, "скорегована кількість інтервалів"},
+    {{1072, 157, 161, 25}, "розрахункова величина інтервалу"},
+    {{1072, 182, 161, 25}, "скорегована величина інтервалу"},
+    {{1072, 207, 161, 25}, "скореговане мінімальне значення"},
+    {{1072, 232, 161, 25}, "скореговане максимальне значення"},
+    {{1071, 253, 161, 25}, "експериментальне середнє\r\nарифметичне значення"},
+    {{1072, 282, 161, 25}, "експериметальне значення\r\nсередньоквадратичного відхилення"},
+    {{1072, 307, 161, 25}, "експериметальне значення дисперсії"},
+    {{1072, 332, 161, 25}, "експериметальне значення поля розсіювання"},
+    {{1087, 477, 65, 25}, "розрахункове значення критерію Пірсона"},
+    {{1158, 477, 65, 25}, "табличне значення критерію Пірсона при заданому рівні значущості"},
+};
+
+const char* const kTestPanelCaption =
+    "Перевірка гіпотези про\r\nузгодженість законів\r\nрозподілу за критерієм\r\nПірсона:";
+
+// What a screen reader says for a text laid out in several lines.
+QString OneLine(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+}
+
+// QLineEdit keeps this many pixels between its frame and its text on either side.
+constexpr int kLineEditTextMargin = 2;
+
+bool ShowsWhole(const QLineEdit& field, const QString& text) {
+    const QMargins margins = field.textMargins();
+    const int frame = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field);
+    const int room = field.contentsRect().width() - margins.left() - margins.right() -
+                     2 * (frame + kLineEditTextMargin);
+    return field.fontMetrics().horizontalAdvance(text) <= room;
+}
+
+// A result is read from its first digit: a written field shows the start of its text, as a
+// read-only number field does, and a text longer than the field is given whole in its tool tip
+// (the accessible value is the whole text anyway).
+void ShowResultsFromTheirStart(QLineEdit* field) {
+    QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& text) {
+        field->setCursorPosition(0);
+        field->setToolTip(ShowsWhole(*field, text) ? QString() : text);
+    });
+}
+
+QLabel* CreateCaption(QWidget* parent, const char* name, QPoint position) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(TahomaPixels(15));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->move(position);
+    return label;
+}
+
+template <typename Panel>
+Panel* PlacePanel(Panel* panel, const char* name, QPoint position, const char* description) {
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setAccessibleName(QString::fromUtf8(description));
+    panel->move(position);
+    return panel;
+}
+
+}  // namespace
+
+ResultPanels CreateResultPanels(QWidget* parent) {
+    ResultPanels panels;
+    panels.parameterCaption = CreateCaption(parent, "Label1", {1072, 8});
+    panels.parameterCaption->setText(QStringLiteral("Параметри розподілу:"));
+    panels.parameterCaption->resize(151, 18);
+    FitLabelFont(*panels.parameterCaption, panels.parameterCaption->width());
+    panels.parameterPanel = PlacePanel(new PanelCanvas({161, 329}, parent), "Image1", {1072, 32},
+                                       "Панель параметрів розподілу");
+    panels.testCaption = CreateCaption(parent, "Label3", {1072, 368});
+    panels.testPanel =
+        PlacePanel(new TestPanel(parent), "Image2", {1072, 445}, "Панель перевірки гіпотези");
+
+    // Siblings created later lie on top: first the carriers in their order, then the fields.
+    for (std::size_t i = 0; i < panels.tipCarriers.size(); ++i) {
+        auto* carrier = new QWidget(parent);
+        carrier->setObjectName(QStringLiteral("Image%1").arg(i + 3));
+        carrier->setGeometry(kCarriers[i].bounds);
+        const QString tip = QString::fromUtf8(kCarriers[i].toolTip);
+        carrier->setToolTip(tip);
+        carrier->setAccessibleName(OneLine(tip));
+        carrier->setAccessibleDescription(QStringLiteral("Підказка"));
+        panels.tipCarriers[i] = carrier;
+    }
+    for (std::size_t i = 0; i < panels.fields.size(); ++i) {
+        auto* field = new QLineEdit(parent);
+        field->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        field->setGeometry(kFields[i].bounds);
+        field->setFont(TahomaPixels(11));
+        field->setReadOnly(true);
+        field->setAccessibleName(QString::fromUtf8(kFields[i].accessibleName));
+        ShowResultsFromTheirStart(field);
+        panels.fields[i] = field;
+        if (i > 0) {
+            QWidget::setTabOrder(panels.fields[i - 1], field);
+        }
+    }
+    panels.testPanel->WatchFields(panels.Field(ResultField::Edit16),
+                                  panels.Field(ResultField::Edit14),
+                                  panels.Field(ResultField::Edit15));
+    return panels;
+}
+
+void SetTestPanelCaption(QLabel& label) {
+    const QString caption = QString::fromUtf8(kTestPanelCaption);
+    label.setText(caption);
+    label.setAccessibleName(OneLine(caption));
+    // The caption stands over the test panel and must not run past it.
+    FitLabelFont(label, kTestPanelWidth);
+    label.adjustSize();
+}
+
+}  // namespace kurvo

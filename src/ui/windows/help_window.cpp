@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/windows/help_window.h"
+
+#include <QScreen>
+#include <QStringList>
+
+#include "look/colors.h"
+#include "look/fonts.h"
+#include "look/icons.h"
+#include "ui/windows/window_frame.h"
+
+namespace kurvo {
+namespace {
+
+// Broken and hyphenated by hand to fit the memo's width.
+QString HelpText() {
+    const QStringList lines = {
+        QStringLiteral("     Програма призначена для автоматизації розрахунку та побудови "
+                       "експериментального,"),
+        QStringLiteral("згладженого експериментального та теоретичного графіків розподілу "
+                       "випадкової величини"),
+        QStringLiteral("за нормальним законом (законом Гауса), а також для перевірки гіпотези "
+                       "про узгодженість"),
+        QStringLiteral("законів розподілу за критерієм Пірсона. "),
+        QStringLiteral("     Для роботи з програмою спочатку необхідно ввести ідентифікаційні дані "
+                       "(ПІБ, група) та"),
+        QStringLiteral("обрати бажану кількість значень вихідних даних у відповідних віконцях. "
+                       "Після цього треба"),
+        QStringLiteral("заповнити таблицю. Це можна зробити вручну або завантажити дані з файлу "
+                       "з розширен-"),
+        QStringLiteral("ням txt натиснувши відповідну кнопку. Необхідно пам`ятати, що: кількість "
+                       "рядків текстово-"),
+        QStringLiteral("го файлу повинна відповідати дозволеній кількості значень вихідних "
+                       "даних; кожному рядку"),
+        QStringLiteral("повинно відповідати лише одне значення без будь-яких розділових знаків "
+                       "(наприклад, 20"),
+        QStringLiteral("рядків - 20 значень); десяткові дроби можна записувати через кому "
+                       "або крапку. Після"),
+        QStringLiteral("заповнення таблиці необхідно натиснути кнопку \"Розрахувати\". У нижньому "
+                       "правому куті "),
+        QStringLiteral("під графіком можна змінювати систему координат."),
+        QStringLiteral("     Для збереження введених в таблицю даних у файл з розширенням txt або "
+                       "очищення"),
+        QStringLiteral("вікна програми від результатів розрахунку та побудови треба натиснути "
+                       "відповідні кнопки."),
+    };
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Довідка"));
+    setWindowIcon(MenuIcon(MenuPicture::Help));
+    SetFixedWindowFrame(*this, QSize(642, 276));
+}
+
+void HelpWindow::CreateMemo() {
+    memo_ = new QPlainTextEdit(this);
+    memo_->setObjectName(QStringLiteral("Memo1"));
+    memo_->setAccessibleName(QStringLiteral("Довідка"));
+    memo_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    memo_->setGeometry(0, 0, 648, 285);
+    memo_->setFont(TahomaPixels(15));
+    memo_->setReadOnly(true);
+    memo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo_->document()->setDocumentMargin(1);
+    QPalette palette = memo_->palette();
+    palette.setColor(QPalette::Base, QColor(kButtonFaceColor));
+    palette.setColor(QPalette::Text, Qt::black);
+    memo_->setPalette(palette);
+    memo_->setPlainText(HelpText());
+}
+
+void HelpWindow::Present() {
+    if (memo_ == nullptr) {
+        CreateMemo();
+    }
+    if (isHidden()) {
+        // Centred on the desktop the first time; later it opens where the user left it.
+        if (!placed_) {
+            placed_ = true;
+            move(screen()->availableGeometry().center() - rect().center());
+        }
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+}  // namespace kurvo

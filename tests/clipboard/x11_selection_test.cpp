@@ -1,0 +1,174 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Reading the clipboard from another program over a real X server: x11_clipboard.sh starts one
+// and names it in KURVO_TEST_X11_DISPLAY; run without it, these tests are skipped. xclip owns the
+// clipboard, as it would for a text piped into it.
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "clipboard/x11_selection.h"
+
+namespace kurvo {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr milliseconds kPatience{5000};
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+class X11SelectionTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* display = std::getenv("KURVO_TEST_X11_DISPLAY");
+        if (display == nullptr) {
+            GTEST_SKIP() << "needs an X server (x11_clipboard.sh)";
+        }
+        display_ = display;
+    }
+
+    // xclip takes the clipboard (or `selection`) with `text` and keeps it, in the background,
+    // until another owner takes it; returns once it owns it.
+    void Own(const std::string& text, const std::string& target = "UTF8_STRING",
+             X11Selection selection = X11Selection::Clipboard) {
+        selection_ = selection;
+        auto connection = Connect();
+        const xcb_window_t before = Owner(connection.get());
+        const std::string command =
+            "DISPLAY=" + display_ + " xclip -selection " +
+            (selection == X11Selection::Clipboard ? "clipboard" : "primary") + " -t " + target +
+            " -i";
+        FILE* xclip = popen(command.c_str(), "w");
+        ASSERT_NE(xclip, nullptr);
+        ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), xclip), text.size());
+        ASSERT_EQ(pclose(xclip), 0);
+        // Its background process takes the selection just after its first process has ended.
+        const auto taken = [&] {
+            const xcb_window_t owner = Owner(connection.get());
+            return owner != XCB_NONE && owner != before;
+        };
+        for (int i = 0; i < 200 && !taken(); ++i) {
+            std::this_thread::sleep_for(milliseconds(10));
+        }
+        ASSERT_TRUE(taken());
+    }
+
+    // Ends ownership: xclip gives the clipboard up when a window of ours takes it and goes.
+    void Disown() {
+        auto connection = Connect();
+        const xcb_window_t window = MakeWindow(connection.get());
+        xcb_set_selection_owner(connection.get(), window, Selection(connection.get()),
+                                XCB_CURRENT_TIME);
+        xcb_destroy_window(connection.get(), window);
+        // A round trip: the server has done both once it answers.
+        std::free(xcb_get_input_focus_reply(connection.get(), xcb_get_input_focus(connection.get()),
+                                            nullptr));
+    }
+
+    std::string display_;
+
+  private:
+    struct Disconnect {
+        void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+    };
+    using Connection = std::unique_ptr<xcb_connection_t, Disconnect>;
+
+    Connection Connect() { return Connection(xcb_connect(display_.c_str(), nullptr)); }
+
+    static xcb_window_t MakeWindow(xcb_connection_t* connection) {
+        const xcb_window_t window = xcb_generate_id(connection);
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        return window;
+    }
+
+    xcb_atom_t Selection(xcb_connection_t* connection) const {
+        if (selection_ == X11Selection::Primary) {
+            return XCB_ATOM_PRIMARY;
+        }
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, 9, "CLIPBOARD"),
+                                  nullptr),
+            &std::free);
+        return reply->atom;
+    }
+
+    xcb_window_t Owner(xcb_connection_t* connection) {
+        std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> reply(
+            xcb_get_selection_owner_reply(
+                connection, xcb_get_selection_owner(connection, Selection(connection)), nullptr),
+            &std::free);
+        return reply ? reply->owner : xcb_window_t{XCB_NONE};
+    }
+
+    X11Selection selection_ = X11Selection::Clipboard;
+};
+
+// Lines of 76 digits and letters, as a text file of measurements or a base64 dump would have.
+std::string TextOf(std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes);
+    for (std::size_t i = 0; text.size() < bytes; ++i) {
+        text += (i % 77 == 76) ? '\n' : static_cast<char>('0' + (i * 7) % 43);
+    }
+    return text;
+}
+
+TEST_F(X11SelectionTest, ReadsAShortTextWhole) {
+    const std::string column = "24,86\r\n25.1\n\tКМ-21 Петренко\n";
+    Own(column);
+    EXPECT_EQ(ReadX11SelectionText(display_, X11Selection::Clipboard, kMiB, kPatience), column);
+    // The text last selected is another selection: the middle button pastes it.
+    Own("25,1", "UTF8_STRING", X11Selection::Primary);
+    EXPECT_EQ(ReadX11SelectionText(display_, X11Selection::Primary, kMiB, kPatience), "25,1");
+    EXPECT_EQ(ReadX11SelectionText(display_, X11Selection::Clipboard, kMiB, kPatience), column);
+}
+
+TEST_F(X11SelectionTest, ALongTextIsReadOnlyUntilItIsKnownTooLong) {
+    // 10 MiB comes in pieces; the first already tells it is too long.
+    const std::string text = TextOf(10 * kMiB);
+    Own(text);
+    const auto read = ReadX11SelectionText(display_, X11Selection::Clipboard, kMiB, kPatience);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->size(), kMiB + 1);
+    EXPECT_TRUE(*read == text.substr(0, kMiB + 1));
+}
+
+TEST_F(X11SelectionTest, ATextInSeveralPiecesWithinTheLimitIsReadWhole) {
+    // Larger than one piece of xclip's, so the owner sends it in steps.
+    const std::string text = TextOf(6 * kMiB);
+    Own(text);
+    const auto read = ReadX11SelectionText(display_, X11Selection::Clipboard, 8 * kMiB, kPatience);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->size(), text.size());
+    EXPECT_TRUE(*read == text);
+}
+
+TEST_F(X11SelectionTest, TellsWhenItCannotReadSoQtIsAsked) {
+    // Text given as Latin-1: Qt knows the older forms of text.
+    Own("24,86", "STRING");
+    EXPECT_EQ(ReadX11SelectionText(display_, X11Selection::Clipboard, kMiB, kPatience),
+              std::nullopt);
+    // No server there.
+    EXPECT_EQ(ReadX11SelectionText(":9999", X11Selection::Clipboard, kMiB, kPatience),
+              std::nullopt);
+}
+
+TEST_F(X11SelectionTest, AnEmptyClipboardGivesNoText) {
+    Own("24,86");
+    Disown();
+    EXPECT_EQ(ReadX11SelectionText(display_, X11Selection::Clipboard, kMiB, kPatience),
+              std::string());
+}
+
+}  // namespace
+}  // namespace kurvo
