@@ -10,7 +10,7 @@ packages=(
     qt6-base-dev qt6-charts-dev libxcb1-dev libx11-dev libqt6opengl6-dev libgl-dev qt6-translations-l10n
     qt6-l10n-tools qt6-tools-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    libqt6svg6 qt6-svg-dev fonts-wine xvfb xauth imagemagick x11-utils x11-xkb-utils xdotool time
+    libqt6svg6 qt6-svg-dev fonts-wine fonts-dejavu-core xvfb xauth imagemagick x11-utils x11-xkb-utils xdotool time
     openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi poppler-utils hyperfine xclip
     desktop-file-utils appstream dpkg-dev reuse man-db locales libc-l10n librsvg2-bin cups
 )

@@ -193,6 +193,10 @@
         <translation>--identification only together with --results or --report</translation>
     </message>
     <message>
+        <source>вікно відкриває лише один файл; для кількох: --results</source>
+        <translation>the window opens one file only; for several: --results</translation>
+    </message>
+    <message>
         <source>Кінець параметрів: усі аргументи далі — імена файлів, також ті, що починаються з «-».</source>
         <translation>End of options: every argument after it is a file name, also one that starts with “-”.</translation>
     </message>
@@ -378,6 +382,52 @@ The table is unchanged.</translation>
     <message>
         <source>Упорядковані значення</source>
         <translation>Ordered values</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Статистична обробка результатів вимірювань</source>
+        <translation>Statistical processing of measurement results</translation>
+    </message>
+    <message>
+        <source>Перевірка узгодженості з нормальним законом розподілу за критерієм Пірсона</source>
+        <translation>Agreement with the normal distribution by Pearson&apos;s criterion</translation>
+    </message>
+    <message>
+        <source>Дата: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Вибірка, мм (n = %1)</source>
+        <translation>Sample, mm (n = %1)</translation>
+    </message>
+    <message>
+        <source>Параметри розподілу</source>
+        <translation>Distribution parameters</translation>
+    </message>
+    <message>
+        <source>Критерій Пірсона</source>
+        <translation>Pearson&apos;s criterion</translation>
+    </message>
+    <message>
+        <source>Таблиця розрахунку X²</source>
+        <translation>Calculation table of X²</translation>
+    </message>
+    <message>
+        <source>Друга думка: за вихідними значеннями, без інтервалів</source>
+        <translation>Second opinion: from the raw values, without intervals</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFooter</name>
+    <message>
+        <source>Сторінка %1 з %2 (у документі: %3 з %4)</source>
+        <translation>Page %1 of %2 (in the document: %3 of %4)</translation>
+    </message>
+    <message>
+        <source>Сторінка %1 з %2</source>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -576,46 +626,30 @@ The table is unchanged.</translation>
     </message>
 </context>
 <context>
-    <name>kurvo::ClassWindow</name>
+    <name>kurvo::ExportMenus</name>
     <message>
-        <source>Клас</source>
-        <translation>Class</translation>
+        <source>Копіювати графік</source>
+        <translation>Copy chart</translation>
     </message>
     <message>
-        <source>Таблиця класу</source>
-        <translation>Class table</translation>
+        <source>Копіювати графік для друку</source>
+        <translation>Copy chart for print</translation>
     </message>
     <message>
-        <source>Рядок на кожен файл вибірки; Enter або подвійне клацання відкриває файл у головному вікні</source>
-        <translation>A row for each sample file; Enter or a double click opens the file in the main window</translation>
+        <source>Зберегти графік…</source>
+        <translation>Save chart…</translation>
     </message>
     <message>
-        <source>&amp;Відкрити в головному вікні</source>
-        <translation>&amp;Open in the main window</translation>
+        <source>Копіювати результати</source>
+        <translation>Copy results</translation>
     </message>
     <message>
-        <source>&amp;Копіювати таблицю</source>
-        <translation>&amp;Copy table</translation>
+        <source>Зберегти звіт…</source>
+        <translation>Save report…</translation>
     </message>
     <message>
-        <source>&amp;Закрити</source>
-        <translation>C&amp;lose</translation>
-    </message>
-    <message>
-        <source>Розрахунок класу</source>
-        <translation>Calculating the class</translation>
-    </message>
-    <message>
-        <source>%v з %m</source>
-        <translation>%v of %m</translation>
-    </message>
-    <message>
-        <source>Файлів: %1. Розраховано: %2. Не розраховано: %3.</source>
-        <translation>Files: %1. Calculated: %2. Not calculated: %3.</translation>
-    </message>
-    <message>
-        <source>Клас ще розраховується.</source>
-        <translation>The class is still being calculated.</translation>
+        <source>Друкувати звіт…</source>
+        <translation>Print report…</translation>
     </message>
 </context>
 <context>
@@ -655,6 +689,12 @@ The table is unchanged.</translation>
     <message>
         <source>Повторити</source>
         <translation>Redo</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+    Перетягніть на вікно лише один файл!</source>
+        <translation><byte value="xd"/>
+    Drop only one file on the window!</translation>
     </message>
 </context>
 </TS>

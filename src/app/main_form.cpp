@@ -329,6 +329,10 @@ std::string MainForm::SampleCellText(int row) const {
     return stringGrid1_->ValueText(row).toStdString();
 }
 
+std::string MainForm::MeasuredSampleText(int row) const {
+    return stringGrid1_->MeasuredValueText(row).toStdString();
+}
+
 std::string MainForm::DensityCellText(int column, int row) const {
     FillDensityGridOnce();
     const QTableWidgetItem* item = stringGrid2_->item(row, column);
@@ -376,6 +380,11 @@ void MainForm::SetSampleRowCount(int rowCount) {
 
 void MainForm::SetSampleCellText(int row, const std::string& text) {
     stringGrid1_->SetValueText(row, Text(text));
+}
+
+void MainForm::SetMeasuredSampleCell(int row, const std::string& text,
+                                     const std::string& measured) {
+    stringGrid1_->SetMeasuredValue(row, Text(text), Text(measured));
 }
 
 void MainForm::SetRowNumberText(int row, const std::string& text) {

@@ -71,6 +71,7 @@ class MainForm : public QMainWindow, public AnalysisWindow, public EntryWindow, 
     std::string IdentificationText() const override;
     int SampleRowCount() const override;
     std::string SampleCellText(int row) const override;
+    std::string MeasuredSampleText(int row) const override;
     std::string DensityCellText(int column, int row) const override;
     void ShowErrorWindow(const std::string& text) override;
     void FocusIdentification() override;
@@ -82,6 +83,8 @@ class MainForm : public QMainWindow, public AnalysisWindow, public EntryWindow, 
     void PlotResults(const AnalysisState& state) override;
     void SetSampleRowCount(int rowCount) override;
     void SetSampleCellText(int row, const std::string& text) override;
+    void SetMeasuredSampleCell(int row, const std::string& text,
+                               const std::string& measured) override;
     void SetRowNumberText(int row, const std::string& text) override;
     void EmptySampleColumn() override;
     void SelectSampleSizeItem(int index) override;

@@ -77,14 +77,29 @@ ChartView::ChartView(QWidget* parent, std::function<QFont(int pixels)> fonts)
     SetUpAxes();
     SetUpSeries();
     SetUpLegend();
+    ApplyFonts();
     UpdateAxes();
     Describe();
+}
+
+void ChartView::SetFonts(std::function<QFont(int pixels)> fonts) {
+    fonts_ = std::move(fonts);
+    ApplyFonts();
+    viewport()->update();
+}
+
+void ChartView::ApplyFonts() {
+    chart()->setTitleFont(fonts_(kTitlePixels));
+    for (QCategoryAxis* axis : {bottomAxis_, leftAxis_}) {
+        axis->setTitleFont(fonts_(kAxisTitlePixels));
+        axis->setLabelsFont(fonts_(kLabelPixels));
+    }
+    chart()->legend()->setFont(fonts_(kLegendPixels));
 }
 
 void ChartView::SetUpChart() {
     QChart* c = chart();
     c->setTitle(QString::fromStdString(Translated(kChartTitle)));
-    c->setTitleFont(fonts_(kTitlePixels));
     c->setTitleBrush(Qt::black);
     c->setBackgroundBrush(kPanelColour);
     c->setBackgroundRoundness(0);
@@ -104,9 +119,7 @@ void ChartView::SetUpAxes() {
     QCategoryAxis* axes[] = {bottomAxis_, leftAxis_};
     for (int i = 0; i < 2; ++i) {
         axes[i]->setTitleText(titles[i]);
-        axes[i]->setTitleFont(fonts_(kAxisTitlePixels));
         axes[i]->setTitleBrush(Qt::black);
-        axes[i]->setLabelsFont(fonts_(kLabelPixels));
         axes[i]->setLabelsColor(Qt::black);
         axes[i]->setLinePen(QPen(Qt::black, 1));
         axes[i]->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -136,7 +149,6 @@ void ChartView::SetUpSeries() {
 void ChartView::SetUpLegend() {
     QLegend* legend = chart()->legend();
     legend->setAlignment(Qt::AlignBottom);
-    legend->setFont(fonts_(kLegendPixels));
     legend->setLabelColor(Qt::black);
     legend->setBackgroundVisible(true);
     legend->setBrush(kLegendColour);

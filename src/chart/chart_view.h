@@ -45,6 +45,11 @@ class ChartView : public QChartView, public ChartOperations {
     void SetBottomAxisRange(double minimum, double maximum) override;
     void SetLeftAxisTitle(const std::string& title) override;
 
+    // The font its texts are set in, at a height in pixels. Setting another lays the chart out
+    // anew in it: paper takes a family with the notation the window's font lacks.
+    const std::function<QFont(int pixels)>& Fonts() const { return fonts_; }
+    void SetFonts(std::function<QFont(int pixels)> fonts);
+
     const std::vector<ChartPoint>& Points(int series) const { return store_.Points(series); }
     // The labels of Series1's points, in x order, as they are drawn.
     QStringList MarkTexts() const;
@@ -58,6 +63,7 @@ class ChartView : public QChartView, public ChartOperations {
     void SetUpAxes();
     void SetUpSeries();
     void SetUpLegend();
+    void ApplyFonts();
     // The line of a drawn series, or null for Series2 and Series5, which are never drawn.
     QLineSeries* Line(int series) const;
     void SyncLine(int series);

@@ -23,6 +23,12 @@ std::string HeadlessWindow::SampleCellText(int row) const {
     return index < cells_.size() ? cells_[index] : std::string();
 }
 
+std::string HeadlessWindow::MeasuredSampleText(int row) const {
+    const auto index = static_cast<std::size_t>(row);
+    return index < measured_.size() && !measured_[index].empty() ? measured_[index]
+                                                                 : SampleCellText(row);
+}
+
 std::string HeadlessWindow::DensityCellText(int column, int row) const {
     const auto cell = density_.find({column, row});
     return cell != density_.end() ? cell->second : std::string();
@@ -42,13 +48,24 @@ void HeadlessWindow::SetSampleCellText(int row, const std::string& text) {
     const auto index = static_cast<std::size_t>(row);
     if (cells_.size() <= index) {
         cells_.resize(index + 1);
+        measured_.resize(index + 1);
     }
     cells_[index] = text;
+    measured_[index].clear();
+}
+
+void HeadlessWindow::SetMeasuredSampleCell(int row, const std::string& text,
+                                           const std::string& measured) {
+    SetSampleCellText(row, text);
+    if (measured != text) {
+        measured_[static_cast<std::size_t>(row)] = measured;
+    }
 }
 
 void HeadlessWindow::EmptySampleColumn() {
     for (int row = 0; row < rowCount_ && static_cast<std::size_t>(row) < cells_.size(); ++row) {
         cells_[static_cast<std::size_t>(row)].clear();
+        measured_[static_cast<std::size_t>(row)].clear();
     }
 }
 

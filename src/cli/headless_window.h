@@ -29,6 +29,7 @@ class HeadlessWindow : public AnalysisWindow, public SampleWindow {
     std::string IdentificationText() const override { return identification_; }
     int SampleRowCount() const override { return rowCount_; }
     std::string SampleCellText(int row) const override;
+    std::string MeasuredSampleText(int row) const override;
     std::string DensityCellText(int column, int row) const override;
     void ShowErrorWindow(const std::string& text) override { messages_.push_back(text); }
     void FocusIdentification() override {}
@@ -40,6 +41,8 @@ class HeadlessWindow : public AnalysisWindow, public SampleWindow {
     void PlotResults(const AnalysisState& state) override;
     void SetSampleRowCount(int rowCount) override;
     void SetSampleCellText(int row, const std::string& text) override;
+    void SetMeasuredSampleCell(int row, const std::string& text,
+                               const std::string& measured) override;
     void SetRowNumberText(int, const std::string&) override {}
     void EmptySampleColumn() override;
     void SelectSampleSizeItem(int) override {}
@@ -50,6 +53,8 @@ class HeadlessWindow : public AnalysisWindow, public SampleWindow {
     // The window starts with 20 rows; rows beyond the count keep their texts, as in the grid.
     int rowCount_ = 20;
     std::vector<std::string> cells_;
+    // Beside each cell the line it was read from; empty once the cell changed.
+    std::vector<std::string> measured_;
     std::map<std::pair<int, int>, std::string> density_;
     std::vector<std::string> messages_;
 };

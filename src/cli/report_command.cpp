@@ -6,6 +6,7 @@
 
 #include "cli/report_command.h"
 
+#include <QScopeGuard>
 #include <QString>
 #include <exception>
 
@@ -35,9 +36,7 @@ void DropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const
 // The chart lays itself out for its size only once shown; shown nowhere, even on a display.
 void ShowNowhere(ChartView& chart) {
     chart.setAttribute(Qt::WA_DontShowOnScreen);
-    previousHandler = qInstallMessageHandler(&DropSizeHintNotice);
     chart.show();
-    qInstallMessageHandler(previousHandler);
 }
 
 }  // namespace
@@ -45,6 +44,9 @@ void ShowNowhere(ChartView& chart) {
 std::string WriteReportFile(const std::string& sampleFile, const std::string& identification,
                             const std::string& pdfFile) {
     RegisterTahoma();
+    // Laid out again for paper, the shown chart passes on its new size hints too.
+    previousHandler = qInstallMessageHandler(&DropSizeHintNotice);
+    const auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
     ChartView chart(nullptr, TahomaPixels(11).family());
     chart.resize(kChartSize);
     ShowNowhere(chart);

@@ -32,6 +32,9 @@ class AnalysisWindow {
     virtual int SampleRowCount() const = 0;
     // Column 1 (the values) of StringGrid1, rows counted from 0.
     virtual std::string SampleCellText(int row) const = 0;
+    // The value as measured: the line Load or a paste read it from ("24,00" beside the cell's
+    // "24") while the cell still holds what was written from it, else the cell's text.
+    virtual std::string MeasuredSampleText(int row) const = 0;
     virtual std::string DensityCellText(int column, int row) const = 0;
 
     // Shows the message window modally; returns once the user closed it.

@@ -62,6 +62,9 @@ struct CalculationRecord {
     // the command), and the values parsed from them (up to the first that failed).
     std::vector<std::string> sampleTexts;
     std::vector<double> sampleValues;
+    // Beside each of sampleTexts the value as measured: the line a loaded or pasted value was
+    // read from ("24,00" where the grid shows "24"), a typed one as typed.
+    std::vector<std::string> measuredTexts;
 
     // Edit1..Edit16; Edit14 holds infinity when an observed interval has no expected value.
     std::array<ShownValue, 16> fields;

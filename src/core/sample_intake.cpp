@@ -38,6 +38,7 @@ bool IntakeSample(AnalysisState& state, ResultOutput& output) {
     record.sampleSize = n;
     for (int row = 0; row < n; ++row) {
         record.sampleTexts.push_back(window.SampleCellText(row));
+        record.measuredTexts.push_back(window.MeasuredSampleText(row));
         if (record.sampleTexts.back().empty()) {
             Refuse(output, EmptyCellMessage(row + 1));
             window.FocusSampleCell(row);

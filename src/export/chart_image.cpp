@@ -5,19 +5,35 @@
 
 #include <QBuffer>
 #include <QChart>
-#include <QCoreApplication>
-#include <QLegend>
 #include <QPainter>
 #include <QSvgGenerator>
 
 #include "chart/chart_view.h"
-#include "export/rendered_file.h"
 #include "export/faithful_svg.h"
+#include "export/rendered_file.h"
 
 namespace kurvo {
 
 QPixmap ChartPixmap(ChartView& chart) {
     return chart.grab();
+}
+
+QImage ChartImage(ChartView& chart, int scale) {
+    QImage image = ChartPixmap(chart).toImage();
+    if (scale > 1) {
+        // Drawn again at the finer grid, not enlarged: lines and glyphs stay sharp.
+        const QSize size = chart.viewport()->size();
+        image = QImage(size * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        RenderChart(chart, painter, QRectF(QPointF(0, 0), size));
+    }
+    const int dotsPerMetre = qRound(image.width() / (kSvgWidthMillimetres / 1000));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
 }
 
 void RenderChart(ChartView& chart, QPainter& painter, const QRectF& target) {
@@ -26,14 +42,6 @@ void RenderChart(ChartView& chart, QPainter& painter, const QRectF& target) {
 
 namespace {
 
-constexpr qreal kLeastPaperPoints = 8.5;
-
-// The chart takes a new size at once, not when the event loop next runs.
-void ResizeNow(ChartView& chart, QSize size) {
-    chart.resize(size);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-}
-
 // The plotting area in the viewport's coordinates, where the picture's coordinates start.
 QRectF PlotArea(ChartView& chart) {
     const QRectF inScene = chart.chart()->mapRectToScene(chart.chart()->plotArea());
@@ -41,28 +49,6 @@ QRectF PlotArea(ChartView& chart) {
 }
 
 }  // namespace
-
-QSize ChartPrintSize(ChartView& chart, qreal widthPoints) {
-    const QSize shown = chart.viewport()->size();
-    const int width = std::min(shown.width(), static_cast<int>(kChartSmallestTextPixels *
-                                                               widthPoints / kLeastPaperPoints));
-    return {width, qRound(static_cast<qreal>(width) * shown.height() / shown.width())};
-}
-
-void RenderChartForPaper(ChartView& chart, QPainter& painter, const QRectF& target) {
-    QChart* look = chart.chart();
-    const QBrush background = look->backgroundBrush();
-    const QBrush legend = look->legend()->brush();
-    const QSize shown = chart.size();
-    const QSize print = ChartPrintSize(chart, target.width());
-    look->setBackgroundBrush(Qt::white);
-    look->legend()->setBrush(Qt::white);
-    ResizeNow(chart, print + (shown - chart.viewport()->size()));
-    chart.render(&painter, target, QRect(QPoint(0, 0), print));
-    look->setBackgroundBrush(background);
-    look->legend()->setBrush(legend);
-    ResizeNow(chart, shown);
-}
 
 QByteArray ChartSvg(ChartView& chart) {
     QBuffer buffer;
@@ -91,20 +77,7 @@ void SaveChartImage(ChartView& chart, const std::string& fileName, int scale) {
         });
         return;
     }
-    QImage image = ChartPixmap(chart).toImage();
-    if (scale > 1) {
-        // Drawn again at the finer grid, not enlarged: lines and glyphs stay sharp.
-        const QSize size = chart.viewport()->size();
-        image = QImage(size * scale, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(scale);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        RenderChart(chart, painter, QRectF(QPointF(0, 0), size));
-    }
-    const int dotsPerMetre = qRound(image.width() / (kSvgWidthMillimetres / 1000));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
+    const QImage image = ChartImage(chart, scale);
     WriteRenderedFile(fileName, [&image](QIODevice& file) { return image.save(&file, "PNG"); });
 }
 

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The chart as a picture: on the clipboard, in a PNG or SVG file, or drawn into a report.
+// The chart as a picture: on the clipboard, or in a PNG or SVG file.
 
 #include <QByteArray>
+#include <QImage>
 #include <QPixmap>
 #include <QRectF>
 #include <string>
@@ -18,16 +19,15 @@ class ChartView;
 // The chart as shown, legend and marks included, at its screen's device pixel ratio.
 QPixmap ChartPixmap(ChartView& chart);
 
+// How many times the screen's pixels each way a picture for print has.
+inline constexpr int kPrintImageScale = 2;
+
+// The chart drawn anew at `scale` times its pixels each way (as shown when 1), with the
+// resolution that prints it 160 mm wide.
+QImage ChartImage(ChartView& chart, int scale);
+
 // Draws the chart scaled into `target` as vector graphics where the painter's device keeps them.
 void RenderChart(ChartView& chart, QPainter& painter, const QRectF& target);
-
-// The chart's size in pixels when drawn `widthPoints` wide on paper: no larger than shown, and
-// small enough that its smallest text is at least 8.5 points high there.
-QSize ChartPrintSize(ChartView& chart, qreal widthPoints);
-
-// Draws the chart laid out at its print size into `target` (in points), white around the plot
-// as paper is; the chart is given back its own size and look afterwards.
-void RenderChartForPaper(ChartView& chart, QPainter& painter, const QRectF& target);
 
 // The chart as an SVG document that every viewer shows alike, 160 mm wide; empty when it could
 // not be made.

@@ -5,9 +5,7 @@
 // export/: the results rendered in memory and written whole (chart pictures, the PDF report),
 // without a window: the command line uses it too.
 //
-// The lab report: A4 pages with the sample, the parameters, Pearson's test and the chart, then a
-// page with the working behind the test and a second opinion on the sample, and a footer naming
-// the program and the time; one painting for the PDF file and the printer.
+// The lab report as a document of its own: a PDF file, or the pages a printer is given.
 
 #include <QDateTime>
 #include <QString>
@@ -18,16 +16,22 @@
 #include "io/file_replacement.h"
 
 class QPagedPaintDevice;
+class QPdfWriter;
 
 namespace kurvo {
 
 class ChartView;
 
-// "Kurvograf 1.0 · 16.12.2026 14:05"
-QString ReportFooter(const QDateTime& when);
-
 // The name a save dialog proposes: the identification made safe for a file name, and the date.
 QString ReportFileName(const std::string& identification, const QDate& date);
+
+// The printed report's document name: the name "Зберегти звіт…" proposes, with ".pdf", which a
+// print dialog's printing to a file proposes in turn.
+QString ReportDocumentName(const std::string& identification, const QDate& date);
+
+// Makes `pdf` the device the report's pages are painted on: A4 from the paper's corner, a device
+// unit a point.
+void SetUpReportPdf(QPdfWriter& pdf, const QString& title);
 
 // Paints the report's pages onto `device` (a PDF writer or a printer, A4 from the paper's corner
 // at 72 dots per inch, so that a device unit is a point); false when it failed.

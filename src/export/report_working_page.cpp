@@ -3,139 +3,90 @@
 
 #include "export/report_working_page.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
-#include "core/decimal_separator.h"
 #include "core/interval_table_text.h"
+#include "core/decimal_separator.h"
 #include "core/second_opinion_text.h"
+#include "export/paper_chart.h"
+#include "export/report_font.h"
+#include "export/report_page.h"
 
 namespace kurvo {
 namespace {
 
-constexpr qreal kPageWidth = 595;
-constexpr qreal kRowHeight = 14;
 constexpr qreal kHeaderHeight = 26;
 // Shares of the width per column: №, two bounds, x, m, Pu, u, φ, P, m′, the term.
 constexpr std::array<qreal, kIntervalTableColumns> kColumnShares = {6, 9, 9, 7, 5, 8,
-                                                                    6, 8, 8, 8, 11};
+                                                                       6, 8, 8, 8, 11};
+// The Q–Q plot is never taller than this share of its width.
+constexpr qreal kTallestPlot = 0.62;
 
-// The report's one font lacks a few letters the window's texts use; on paper they are drawn
-// with the nearest letters it has, so the page keeps a single font.
 QString Text(const std::string& utf8) {
-    QString text = QString::fromStdString(utf8);
-    const std::pair<const char*, const char*> standIns[] = {
-        {"x\u0304", "x сер."},
-        {"X\u0304", "X сер."},
-        {"φ", "ф"},
-        {"χ", "х"},
-        {"Σ", "Разом"},
-        {"′", "'"},
-    };
-    for (const auto& [missing, drawn] : standIns) {
-        text.replace(QString::fromUtf8(missing), QString::fromUtf8(drawn));
-    }
-    return text;
+    return QString::fromStdString(utf8);
 }
 
-class WorkingPage {
-  public:
-    WorkingPage(QPainter& painter, qreal margin, const ReportFonts& fonts)
-        : painter_(painter),
-          fonts_(fonts),
-          left_(margin),
-          width_(kPageWidth - 2 * margin),
-          y_(margin) {}
-
-    void Heading(const QString& text, qreal points) {
-        painter_.setFont(fonts_(points, true));
-        painter_.drawText(QRectF(left_, y_, width_, points * 1.8), Qt::AlignLeft | Qt::AlignVCenter,
-                          text);
-        y_ += points * 1.8;
+std::vector<QString> Texts(const IntervalTableRow& row) {
+    std::vector<QString> texts;
+    for (const std::string& text : row) {
+        texts.push_back(Text(text));
     }
+    return texts;
+}
 
-    void Paragraph(const QString& text) {
-        painter_.setFont(fonts_(9, false));
-        const QRectF box(left_, y_, width_, 400);
-        const QRectF used = painter_.boundingRect(box, Qt::TextWordWrap, text);
-        painter_.drawText(box, Qt::TextWordWrap, text);
-        y_ += used.height() + 2;
+void Table(QPainter& painter, ReportPage& page, const IntervalTableText& table) {
+    qreal total = 0;
+    for (qreal share : kColumnShares) {
+        total += share;
     }
-
-    void Table(const IntervalTableText& table) {
-        qreal total = 0;
-        for (qreal share : kColumnShares) {
-            total += share;
-        }
-        std::array<qreal, kIntervalTableColumns> widths{};
-        for (std::size_t c = 0; c < widths.size(); ++c) {
-            widths[c] = width_ * kColumnShares[c] / total;
-        }
-        painter_.setFont(fonts_(9, true));
-        Row(IntervalTableHeader(), widths, kHeaderHeight, Qt::AlignCenter | Qt::TextWordWrap);
-        painter_.setFont(fonts_(9, false));
-        for (const IntervalTableRow& row : table.rows) {
-            Row(row, widths, kRowHeight, Qt::AlignRight | Qt::AlignVCenter);
-        }
-        y_ += 6;
+    std::vector<qreal> widths;
+    for (qreal share : kColumnShares) {
+        widths.push_back(page.Width() * share / total);
     }
-
-    void Lines(const std::vector<OpinionLine>& lines) {
-        painter_.setFont(fonts_(9, false));
-        const qreal labelWidth = width_ * 0.55;
-        for (const OpinionLine& line : lines) {
-            painter_.setPen(QColor(0xF0, 0xF0, 0xF0));
-            painter_.drawLine(QPointF(left_, y_ + kRowHeight),
-                              QPointF(left_ + width_, y_ + kRowHeight));
-            painter_.setPen(Qt::black);
-            painter_.drawText(QRectF(left_, y_, labelWidth, kRowHeight), Qt::AlignVCenter,
-                              Text(line.label));
-            painter_.drawText(QRectF(left_ + labelWidth, y_, width_ - labelWidth, kRowHeight),
-                              Qt::AlignVCenter | Qt::AlignLeft, Text(line.value));
-            y_ += kRowHeight;
-        }
+    painter.setFont(ReportFont(9, true));
+    page.Cells(Texts(IntervalTableHeader()), widths, kHeaderHeight,
+               Qt::AlignCenter | Qt::TextWordWrap);
+    painter.setFont(ReportFont(9));
+    for (const IntervalTableRow& row : table.rows) {
+        page.Cells(Texts(row), widths, kReportRowHeight, Qt::AlignRight | Qt::AlignVCenter);
     }
-
-  private:
-    void Row(const IntervalTableRow& texts, const std::array<qreal, kIntervalTableColumns>& widths,
-             qreal height, int flags) {
-        qreal x = left_;
-        for (std::size_t c = 0; c < texts.size(); ++c) {
-            const QRectF cell(x, y_, widths[c], height);
-            painter_.setPen(Qt::gray);
-            painter_.drawRect(cell);
-            painter_.setPen(Qt::black);
-            painter_.drawText(cell.adjusted(2, 0, -2, 0), flags, Text(texts[c]));
-            x += widths[c];
-        }
-        y_ += height;
-    }
-
-    QPainter& painter_;
-    const ReportFonts& fonts_;
-    qreal left_;
-    qreal width_;
-    qreal y_;
-};
+}
 
 }  // namespace
 
-void PaintWorkingPage(QPainter& painter, const CalculationRecord& record, qreal margin,
-                      const ReportFonts& fonts) {
+void PaintWorkingPage(QPainter& painter, const CalculationRecord& record) {
     const char separator = DecimalSeparator();
-    WorkingPage page(painter, margin, fonts);
-    page.Heading(QStringLiteral("Таблиця розрахунку X²"), 13);
+    ReportPage page(painter);
+    page.Line(QCoreApplication::translate("Report", "Таблиця розрахунку X²"), ReportFont(13, true),
+              23);
     const IntervalTableText table = MakeIntervalTableText(record, separator);
-    page.Table(table);
+    Table(painter, page, table);
+    page.Skip(6);
     for (const std::string& note : table.notes) {
-        page.Paragraph(Text(note));
+        page.Wrapped(Text(note), ReportFont(9), 13, 4);
+        page.Skip(2);
     }
     if (!record.secondOpinion) {
         return;
     }
-    page.Heading(QStringLiteral("Друга думка: за вихідними значеннями, без інтервалів"), 11);
-    page.Lines(SecondOpinionLines(*record.secondOpinion, record.Field(ResultField::Edit10).value,
-                                  record.Field(ResultField::Edit11).value, separator));
+    page.Skip(8);
+    page.Line(QCoreApplication::translate("Report",
+                                          "Друга думка: за вихідними значеннями, без інтервалів"),
+              ReportFont(11, true), 20);
+    std::vector<LabelledText> lines;
+    for (const OpinionLine& line :
+         SecondOpinionLines(*record.secondOpinion, record.Field(ResultField::Edit10).value,
+                            record.Field(ResultField::Edit11).value, separator)) {
+        lines.push_back({Text(line.label), Text(line.value)});
+    }
+    page.Rows(lines, ReportFont(9), page.Width() * 0.55, Qt::AlignLeft);
+    page.Skip(12);
+    const qreal plotHeight = std::min(page.Room(), page.Width() * kTallestPlot);
+    RenderQuantilePlotForPaper(*record.secondOpinion, painter,
+                               QRectF(page.Left(), page.Y(), page.Width(), plotHeight));
 }
 
 }  // namespace kurvo

@@ -50,8 +50,10 @@ void DownloadClick(AnalysisState& state, SampleWindow& window, FileDialogs& dial
     // Every loaded row is written, so a row hidden earlier keeps no stale text that would
     // mask a line that is not a number.
     for (int r = 0; r < n; ++r) {
-        window.SetSampleCellText(r,
-                                 SampleValueText((*lines)[static_cast<std::size_t>(r)], separator));
+        const std::string& line = (*lines)[static_cast<std::size_t>(r)];
+        const std::string text = SampleValueText(line, separator);
+        window.SetMeasuredSampleCell(r, text,
+                                     text.empty() ? text : MeasuredValueText(line, separator));
     }
     for (int r = 0; r < n; ++r) {
         if (window.SampleCellText(r).empty()) {

@@ -78,6 +78,7 @@ std::optional<std::string> PasteSampleText(AnalysisState& state, SampleWindow& w
     }
     const char separator = DecimalSeparator();
     std::vector<std::string> values;
+    std::vector<std::string> measured;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i) + 1;
         if (i >= room) {
@@ -85,17 +86,19 @@ std::optional<std::string> PasteSampleText(AnalysisState& state, SampleWindow& w
         }
         // A spreadsheet's rows come with their cells separated by tabs.
         const std::string_view line = lines[i];
-        values.push_back(SampleValueText(line.substr(0, line.find('\t')), separator));
+        const std::string_view field = line.substr(0, line.find('\t'));
+        values.push_back(SampleValueText(field, separator));
         if (values.back().empty()) {
             return refuse(NotANumberMessage(lineNumber));
         }
+        measured.push_back(MeasuredValueText(field, separator));
     }
     const int end = row + static_cast<int>(values.size());
     if (end > window.SampleRowCount()) {
         AdoptSampleSize(SmallestSizeHolding(end), state, window);
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
-        window.SetSampleCellText(row + static_cast<int>(i), values[i]);
+        window.SetMeasuredSampleCell(row + static_cast<int>(i), values[i], measured[i]);
     }
     return std::nullopt;
 }

@@ -21,6 +21,7 @@ SampleEntry TakeSampleEntry(const EntryWindow& window) {
     SampleEntry entry;
     for (int r = 0; r < kLargestSampleSize; ++r) {
         entry.values[static_cast<std::size_t>(r)] = window.SampleCellText(r);
+        entry.measured[static_cast<std::size_t>(r)] = window.MeasuredSampleText(r);
     }
     entry.rowCount = window.SampleRowCount();
     entry.identification = window.IdentificationText();
@@ -33,8 +34,9 @@ void RestoreSampleEntry(const SampleEntry& entry, AnalysisState& state, EntryWin
     }
     for (int r = 0; r < kLargestSampleSize; ++r) {
         const std::string& text = entry.values[static_cast<std::size_t>(r)];
-        if (window.SampleCellText(r) != text) {
-            window.SetSampleCellText(r, text);
+        const std::string& measured = entry.measured[static_cast<std::size_t>(r)];
+        if (window.SampleCellText(r) != text || window.MeasuredSampleText(r) != measured) {
+            window.SetMeasuredSampleCell(r, text, measured);
         }
     }
     if (window.IdentificationText() != entry.identification) {

@@ -20,6 +20,8 @@ namespace kurvo {
 // size, the size and the identification.
 struct SampleEntry {
     std::array<std::string, kLargestSampleSize> values;
+    // Each value as measured (the line it was loaded or pasted from).
+    std::array<std::string, kLargestSampleSize> measured;
     int rowCount = kLargestSampleSize;
     std::string identification;
 

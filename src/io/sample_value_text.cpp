@@ -3,6 +3,8 @@
 
 #include "io/sample_value_text.h"
 
+#include <algorithm>
+
 #include "core/decimal_separator.h"
 #include "core/floating_point_error.h"
 #include "core/number_rules.h"
@@ -17,6 +19,21 @@ std::string SampleValueText(std::string_view line, char separator) {
         }
     }
     return {};
+}
+
+std::string MeasuredValueText(std::string_view line, char separator) {
+    const std::size_t first = std::min(line.find_first_not_of(' '), line.size());
+    std::string text(line.substr(first, line.find_last_not_of(' ') + 1 - first));
+    try {
+        ParseNumber(text, separator);
+    } catch (const FloatingPointError&) {
+        // Read with the other separator: a number has at most one.
+        const std::size_t other = text.find(OtherDecimalSeparator(separator));
+        if (other != std::string::npos) {
+            text[other] = separator;
+        }
+    }
+    return text;
 }
 
 }  // namespace kurvo

@@ -15,4 +15,9 @@ namespace kurvo {
 // exactly as it always did.
 std::string SampleValueText(std::string_view line, char separator);
 
+// The line of a value that SampleValueText reads, as it was measured: "24,00" where the cell
+// shows "24". Without the blanks around it, and written with `separator` where it was written
+// with the other one, so that a page of values has one separator.
+std::string MeasuredValueText(std::string_view line, char separator);
+
 }  // namespace kurvo

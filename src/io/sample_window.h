@@ -18,6 +18,13 @@ class SampleWindow {
     // Column 1 (the values).
     virtual std::string SampleCellText(int row) const = 0;
     virtual void SetSampleCellText(int row, const std::string& text) = 0;
+    // The value as measured: the line it was read from while the cell still holds what was
+    // written from it, else the cell's text.
+    virtual std::string MeasuredSampleText(int row) const = 0;
+    // Column 1 as Load and a paste write it: `text` in the grid's format, and `measured`, the
+    // line's own text, kept beside it until the cell's text changes.
+    virtual void SetMeasuredSampleCell(int row, const std::string& text,
+                                       const std::string& measured) = 0;
     // Column 0 (the row numbers).
     virtual void SetRowNumberText(int row, const std::string& text) = 0;
     // Empties column 1 in the rows the grid has now.

@@ -97,8 +97,9 @@ class MainFormExportTest : public MainFormTest {
 
     static QStringList All(const QString& state) {
         QStringList commands;
-        for (const char* name : {"Копіювати графік", "Зберегти графік…", "Копіювати результати",
-                                 "Зберегти звіт…", "Друкувати звіт…"}) {
+        for (const char* name :
+             {"Копіювати графік", "Копіювати графік для друку", "Зберегти графік…",
+              "Копіювати результати", "Зберегти звіт…", "Друкувати звіт…"}) {
             const QString command = QString::fromUtf8(name);
             commands.append(state.isEmpty() ? "+" + command : "-" + command + ": " + state);
         }
@@ -200,13 +201,21 @@ TEST_F(MainFormExportTest, RightClicksOpenTheChartAndResultsMenus) {
 
     ChartView* chart = Chart();
     EXPECT_EQ(RightClick(chart, chart->rect().center()),
-              (QStringList{"+Копіювати графік", "+Зберегти графік…"}));
+              (QStringList{"+Копіювати графік", "+Копіювати графік для друку",
+                           "+Зберегти графік…"}));
     QApplication::clipboard()->clear();
     Choose(QStringLiteral("Копіювати графік"));
     const QImage copied = QApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), chart->size() * chart->devicePixelRatio());
     // The chart's white plot area, not an empty picture.
     EXPECT_EQ(copied.pixelColor(copied.width() / 2, copied.height() / 2), QColor(Qt::white));
+    // For print: twice the pixels each way, 160 mm wide at its resolution.
+    RightClick(chart, chart->rect().center());
+    Choose(QStringLiteral("Копіювати графік для друку"));
+    const QImage fine = QApplication::clipboard()->image();
+    EXPECT_EQ(fine.size(), chart->viewport()->size() * 2);
+    EXPECT_NEAR(fine.width() / (fine.dotsPerMeterX() / 1000.0), 160.0, 0.5);
+    EXPECT_EQ(fine.pixelColor(fine.width() / 2, fine.height() / 2), QColor(Qt::white));
 
     // The Menu key, should the chart have the focus.
     chart->setFocus();
@@ -257,7 +266,7 @@ TEST_F(MainFormExportTest, EveryExportRunsOnItsShortcutFromAFreshStartAndItsMenu
         keys[action->text()] = action->shortcut();
     }
     CloseMenu();
-    ASSERT_EQ(keys.size(), 5u);
+    ASSERT_EQ(keys.size(), 6u);
     for (const auto& [text, key] : keys) {
         EXPECT_FALSE(key.isEmpty()) << text.toStdString();
     }
@@ -275,6 +284,9 @@ TEST_F(MainFormExportTest, EveryExportRunsOnItsShortcutFromAFreshStartAndItsMenu
     QApplication::clipboard()->clear();
     press(keys.at(QStringLiteral("Копіювати графік")));
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    QApplication::clipboard()->clear();
+    press(keys.at(QStringLiteral("Копіювати графік для друку")));
+    EXPECT_EQ(QApplication::clipboard()->image().size(), Chart()->viewport()->size() * 2);
 
     // Printing opens the system's print dialog, which a test must not answer by printing.
     EXPECT_EQ(keys.at(QStringLiteral("Друкувати звіт…")), QKeySequence(Qt::CTRL | Qt::Key_P));

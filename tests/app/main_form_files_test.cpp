@@ -93,6 +93,37 @@ TEST_F(MainFormFilesTest, UnreadableLineIsReportedAndTheFocusWaitsInItsCell) {
     EXPECT_TRUE(Grid()->ValueText(8).isEmpty());
 }
 
+// The grid shows a loaded "24,00" as "24"; the calculation records the line as measured until a
+// value is typed over it, and then the value as typed.
+TEST_F(MainFormFilesTest, LoadedValuesAreRecordedAsMeasuredUntilRetyped) {
+    QStringList lines = {QStringLiteral("24,00"), QStringLiteral(" 25.10")};
+    for (int i = 2; i < 20; ++i) {
+        lines.append(QStringLiteral("2%1,%2").arg(4 + i % 2).arg(i));
+    }
+    dialogs_.chosen = files_.Write("measured.txt", lines.join("\n").toStdString() + "\n");
+    Click("Download");
+    TypeIdentification(QStringLiteral("x"));
+    // Passing through the cell changes nothing.
+    Grid()->FocusValueCell(0);
+    Press(Qt::Key_Down);
+    Click("Calculate");
+    ASSERT_TRUE(modals_.records.empty());
+    EXPECT_EQ(Grid()->ValueText(0), QStringLiteral("24"));
+    const auto measured = [this] { return form_->Calculation().Exportable()->measuredTexts; };
+    EXPECT_EQ(measured()[0], "24,00");
+    EXPECT_EQ(measured()[1], "25,10");
+
+    Grid()->FocusValueCell(0);
+    Press(Qt::Key_End);
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_Backspace);
+    Type(QStringLiteral("24,0"));
+    Click("Calculate");
+    ASSERT_TRUE(modals_.records.empty());
+    EXPECT_EQ(measured()[0], "24,0");
+    EXPECT_EQ(measured()[1], "25,10");
+}
+
 TEST_F(MainFormFilesTest, SaveWithAnEmptyCellShowsNoDialog) {
     TypeValues(0, Numbers(1, 6));
     TypeValues(7, Numbers(8, 50));

@@ -22,16 +22,17 @@ class ScreenFitTest : public ::testing::Test {
 
 TEST_F(ScreenFitTest, WindowFitsWhenItAndItsFrameFitTheAvailableArea) {
     const QSize window(1236, 603);
-    const QSize framed = window + kWindowFrameAllowance;
     struct Case {
         QRect available;
         bool fits;
     };
+    // Framed, the window takes 1252 x 643: 16 pixels of borders across, 40 of title bar and
+    // borders down.
     const Case cases[] = {
         {{0, 0, 1280, 1024}, true},
-        {{100, 50, framed.width(), framed.height()}, true},
-        {{0, 0, framed.width() - 1, 2000}, false},
-        {{0, 0, 2000, framed.height() - 1}, false},
+        {{100, 50, 1252, 643}, true},
+        {{0, 0, 1251, 2000}, false},
+        {{0, 0, 2000, 642}, false},
         // 1366 x 768 at 125 %.
         {{0, 0, 1092, 614}, false},
     };
@@ -47,17 +48,24 @@ TEST_F(ScreenFitTest, ShrinksToTheLargestScaleThatFitsButKeepsTextReadable) {
         const char* screen;
         QRect available;  // in device-independent pixels at the screen's scale
         double devicePixelRatio;
+        double expected;
     };
+    // The window shrinks, the 16 x 40 pixels of its frame do not; the least readable scale is
+    // 9 / (11 x the pixel ratio).
     const Case cases[] = {
-        {"1280x1024 at 100 %", {0, 0, 1280, 1024}, 1.0},
-        {"1366x768 at 100 % with a panel", {0, 0, 1366, 738}, 1.0},
-        {"1366x768 at 125 %", {0, 0, 1093, 614}, 1.25},
-        {"1366x768 at 125 % with a side panel", {48, 0, 1045, 614}, 1.25},
-        {"1024x600 at 150 %", {0, 0, 683, 400}, 1.5},
-        {"800x600 at 100 %", {0, 0, 800, 600}, 1.0},
+        {"1280x1024 at 100 %", {0, 0, 1280, 1024}, 1.0, 1.0},
+        {"1366x768 at 100 % with a panel", {0, 0, 1366, 738}, 1.0, 1.0},
+        // Width decides: (1093 - 16) / 1236 against (614 - 40) / 603.
+        {"1366x768 at 125 %", {0, 0, 1093, 614}, 1.25, 1077.0 / 1236},
+        {"1366x768 at 125 % with a side panel", {48, 0, 1045, 614}, 1.25, 1029.0 / 1236},
+        // (683 - 16) / 1236 would make the text too small: 9 / 16.5 instead.
+        {"1024x600 at 150 %", {0, 0, 683, 400}, 1.5, 9 / 16.5},
+        // (800 - 16) / 1236 likewise: 9 / 11.
+        {"800x600 at 100 %", {0, 0, 800, 600}, 1.0, 9.0 / 11},
     };
     for (const Case& c : cases) {
         const double shrink = ShrinkToFit(window, c.available, c.devicePixelRatio);
+        EXPECT_DOUBLE_EQ(shrink, c.expected) << c.screen;
         const double smallestText = 11 * c.devicePixelRatio * shrink;
         const auto scaled = [&](double factor) {
             return QSize(static_cast<int>(window.width() * factor),

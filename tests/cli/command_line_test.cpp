@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
+#include <set>
+#include <sstream>
 
 #include "cli/system_reason.h"
 #include "io/temporary_files.h"
@@ -282,12 +284,12 @@ TEST_F(CommandLineTest, ReportIsTwoReadableA4Pages) {
     for (const char* expected :
          {"Статистична обробка результатів вимірювань", "Іваненко, КМ-21",
           "Дата:", "15,8333333333333", "72,25", "6,65", "7,81",
-          "Отже, гіпотеза про відповідність порівнюваних розподілів приймається.",
+          // The verdict beside the test, on two lines.
+          "Отже, гіпотеза про відповідність", "порівнюваних розподілів приймається.",
           // The chart is drawn as text and lines: its legend and its point marks are text.
           "P(x) - теоретична", "0,167",
           // The second page: the interval table behind X², its p-value, the second opinion.
-          "Таблиця розрахунку X²", "X² = 6,65",
-          "p = P(х² ≥ X²) при f = 3: 0,0838.",  // the report's font draws χ as х
+          "Таблиця розрахунку X²", "X² = 6,65", "p = P(χ² ≥ X²) при f = 3: 0,0838.",
           "Критерій Шапіро–Вілка", "W = 0,9575; p = 0,2662"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }
@@ -308,6 +310,69 @@ TEST_F(CommandLineTest, ReportIsTwoReadableA4Pages) {
         refused.err.find("kurvograf: " + short_ + ": Некоректна кількість значень у файлі!\n"),
         std::string::npos);
     EXPECT_FALSE(QFileInfo::exists(Q(none)));
+}
+
+// Measured sizes as a student writes them down, two decimals each: "24,00" among them.
+std::string MeasuredLines(int count) {
+    std::string lines;
+    for (int i = 0; i < count; ++i) {
+        const int hundredths = 2400 + (i * 37) % 101 + (i % 3) * 40;
+        const std::string text = std::to_string(hundredths);
+        lines += (i == 2 ? std::string("24,00") : text.substr(0, 2) + "," + text.substr(2)) + "\n";
+    }
+    return lines;
+}
+
+TEST_F(CommandLineTest, AReportIsTwoPagesOfTheNotationWithValuesAsMeasuredAndFootersThatSayWhose) {
+    const std::string owner = "Петренко О. І., КМ-21";
+    for (const int size : {20, 50}) {
+        SCOPED_TRACE(size);
+        const std::string sample = files_.Write("measured.txt", MeasuredLines(size));
+        const std::string pdf = files_.Path("report-" + std::to_string(size) + ".pdf");
+        const ProgramRun run =
+            Kurvograf({"--report", "--identification", Q(owner), Q(sample), Q(pdf)});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(Tool(QStringLiteral("pdfinfo"), {Q(pdf)}).find("Pages:           2\n"),
+                  std::string::npos);
+        std::string pages[2];
+        for (int page = 1; page <= 2; ++page) {
+            const QString number = QString::number(page);
+            pages[page - 1] =
+                Tool(QStringLiteral("pdftotext"), {"-f", number, "-l", number, Q(pdf), "-"});
+            const std::string& text = pages[page - 1];
+            // A dropped page finds its student again.
+            EXPECT_NE(text.find(owner), std::string::npos) << text;
+            EXPECT_NE(text.find("Сторінка " + std::to_string(page) + " з 2"), std::string::npos)
+                << text;
+        }
+        // The loaded line, not the grid's general format.
+        EXPECT_NE(pages[0].find("\n24,00\n"), std::string::npos) << pages[0];
+        EXPECT_NE(pages[1].find("Нормальний Q–Q графік"), std::string::npos) << pages[1];
+
+        // The exercise's notation as itself, in one embedded family.
+        const std::string text = pages[0] + pages[1];
+        for (const char* sign : {"α", "χ²", "x̄", "X̄", "m′j", "φ(uj)", "X′min"}) {
+            EXPECT_NE(text.find(sign), std::string::npos) << sign;
+        }
+        // No Latin "a" for α, Cyrillic "х" for χ or "ф" for φ, "сер." for a bar, "'" or "`" for
+        // a prime, "Разом" for Σ.
+        for (const char* standIn : {"X²a", "х²", "ф(", "сер.", "m'j", "k`", "Разом"}) {
+            EXPECT_EQ(text.find(standIn), std::string::npos) << standIn;
+        }
+        std::istringstream fonts(Tool(QStringLiteral("pdffonts"), {Q(pdf)}));
+        std::set<std::string> families;
+        std::string line;
+        for (int header = 0; header < 2 && std::getline(fonts, line); ++header) {
+        }
+        while (std::getline(fonts, line)) {
+            // "ABCDEF+DejaVuSans-Bold" is of the family "DejaVuSans".
+            std::string family = line.substr(0, line.find(' '));
+            family = family.substr(family.find('+') + 1);
+            families.insert(family.substr(0, family.find('-')));
+            EXPECT_NE(line.find(" yes "), std::string::npos) << "not embedded: " << line;
+        }
+        EXPECT_EQ(families, std::set<std::string>{"DejaVuSans"});
+    }
 }
 
 }  // namespace

@@ -277,6 +277,8 @@ TEST(CalculateTest, AnIntervalTheNormalLawCannotProduceRejectsWithoutFailure) {
 
 TEST(CalculationRecordTest, OneToThirtyKeepsTheNumbersTheWindowWasShown) {
     FakeAnalysisWindow window(Texts(OneToThirty()), "Ivanenko, KM-21");
+    // The first value was loaded as "1,00".
+    window.measured[0] = "1,00";
     AnalysisState state;
     CalculationRecord record;
     CalculateClick(state, window, record);
@@ -288,6 +290,9 @@ TEST(CalculationRecordTest, OneToThirtyKeepsTheNumbersTheWindowWasShown) {
     EXPECT_EQ(record.sampleSize, 30);
     EXPECT_EQ(record.sampleTexts, Texts(OneToThirty()));
     EXPECT_EQ(record.sampleValues, OneToThirty());
+    std::vector<std::string> measured = Texts(OneToThirty());
+    measured[0] = "1,00";
+    EXPECT_EQ(record.measuredTexts, measured);
     // Every field's text is the one the window got, beside its number.
     for (int i = 1; i <= 16; ++i) {
         EXPECT_EQ(record.Field(static_cast<ResultField>(i)).text,

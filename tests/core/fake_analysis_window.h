@@ -28,6 +28,10 @@ class FakeAnalysisWindow : public AnalysisWindow {
     std::string IdentificationText() const override { return identification_; }
     int SampleRowCount() const override { return static_cast<int>(cells_.size()); }
     std::string SampleCellText(int row) const override { return cells_.at(row); }
+    std::string MeasuredSampleText(int row) const override {
+        const auto kept = measured.find(row);
+        return kept != measured.end() ? kept->second : SampleCellText(row);
+    }
     std::string DensityCellText(int column, int row) const override {
         return density_.at({column, row});
     }
@@ -53,6 +57,8 @@ class FakeAnalysisWindow : public AnalysisWindow {
     std::string identification_;
     std::vector<std::string> cells_;
     std::map<std::pair<int, int>, std::string> density_;
+    // Rows whose value was measured as another text than the cell's.
+    std::map<int, std::string> measured;
     CoordinateModes mode = kProbabilityCoordinates;
     std::map<std::string, std::string> fields;
     std::vector<std::string> calls;

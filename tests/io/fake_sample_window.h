@@ -38,6 +38,15 @@ class FakeSampleWindow : public EntryWindow, public ClearWindow {
     std::string SampleCellText(int row) const override { return values.at(Index(row)); }
     void SetSampleCellText(int row, const std::string& text) override {
         values.at(Index(row)) = text;
+        measured.at(Index(row)).clear();
+    }
+    std::string MeasuredSampleText(int row) const override {
+        const std::string& kept = measured.at(Index(row));
+        return kept.empty() ? SampleCellText(row) : kept;
+    }
+    void SetMeasuredSampleCell(int row, const std::string& text, const std::string& line) override {
+        SetSampleCellText(row, text);
+        measured.at(Index(row)) = line != text ? line : std::string();
     }
     void SetRowNumberText(int row, const std::string& text) override {
         numbers.at(Index(row)) = text;
@@ -46,6 +55,7 @@ class FakeSampleWindow : public EntryWindow, public ClearWindow {
         calls.push_back("EmptySampleColumn");
         for (int r = 0; r < rowCount; ++r) {
             values[Index(r)].clear();
+            measured[Index(r)].clear();
         }
     }
     void SelectSampleSizeItem(int index) override { selectedItem = index; }
@@ -78,6 +88,8 @@ class FakeSampleWindow : public EntryWindow, public ClearWindow {
     int rowCount = kGridRows;
     int selectedItem = 6;
     std::vector<std::string> values = std::vector<std::string>(kGridRows);
+    // Beside each value the line it was read from, where that differs from it.
+    std::vector<std::string> measured = std::vector<std::string>(kGridRows);
     std::vector<std::string> numbers = std::vector<std::string>(kGridRows);
     std::string identification;
     std::vector<std::string> messages;

@@ -53,23 +53,38 @@ class LoadCommandTest : public ::testing::Test {
     FakeFileDialogs dialogs;
 };
 
-TEST_F(LoadCommandTest, NormalisesTheTextsOfTheValues) {
-    const std::pair<std::string, std::string> lineAndShownText[] = {
-        {"12,50", "12,5"},
-        {" 7 ", "7"},
-        {"1e1", "10"},
-        {"+5", "5"},
-        {"1,23456789012345678", "1,23456789012346"},
-        {"-0,001", "-0,001"},
-        {"1,", "1"}};
+// The grid shows the general format; each line's own text is kept beside it as measured.
+TEST_F(LoadCommandTest, NormalisesTheTextsOfTheValuesAndKeepsThemAsMeasured) {
+    const struct {
+        const char* line;
+        const char* shown;
+        const char* measured;
+    } cases[] = {
+        {"12,50", "12,5", "12,50"},
+        {" 7 ", "7", "7"},
+        {"1e1", "10", "1e1"},
+        {"+5", "5", "+5"},
+        {"1,23456789012345678", "1,23456789012346", "1,23456789012345678"},
+        {"-0,001", "-0,001", "-0,001"},
+        {"1,", "1", "1,"},
+        // Written with the other separator: measured with the one in force.
+        {"24.00", "24", "24,00"},
+    };
     Lines lines = Values(25);
     Lines expected = Values(25);
-    for (std::size_t i = 0; i < std::size(lineAndShownText); ++i) {
-        lines[i] = lineAndShownText[i].first;
-        expected[i] = lineAndShownText[i].second;
+    Lines measured = Values(25);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        lines[i] = cases[i].line;
+        expected[i] = cases[i].shown;
+        measured[i] = cases[i].measured;
     }
     Load(JoinLines(lines));
     EXPECT_EQ(window.ShownValues(), expected);
+    Lines kept;
+    for (int r = 0; r < 25; ++r) {
+        kept.push_back(window.MeasuredSampleText(r));
+    }
+    EXPECT_EQ(kept, measured);
     EXPECT_TRUE(window.messages.empty());
 }
 

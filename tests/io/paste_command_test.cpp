@@ -62,19 +62,24 @@ TEST_F(PasteCommandTest, ColumnFillsTheCellsFromTheCurrentOneDown) {
     const struct {
         const char* text;
         Lines values;
+        Lines measured;  // as the lines wrote them
     } cases[] = {
-        {"1\n2\n3", {"1", "2", "3"}},
-        {"1\r\n2.5\r\n-3,25\r\n", {"1", "2,5", "-3,25"}},
-        {"1\r2\r3\r", {"1", "2", "3"}},
+        {"1\n2\n3", {"1", "2", "3"}, {"1", "2", "3"}},
+        {"1\r\n2.5\r\n-3,25\r\n", {"1", "2,5", "-3,25"}, {"1", "2,5", "-3,25"}},
+        {"1\r2\r3\r", {"1", "2", "3"}, {"1", "2", "3"}},
         // Rows of a spreadsheet: the first cell of each.
-        {"12.50\tx\ty\n7\t8\n", {"12,5", "7"}},
-        {"4\t5", {"4"}},
+        {"12.50\tx\ty\n7\t8\n", {"12,5", "7"}, {"12,50", "7"}},
+        {"4\t5", {"4"}, {"4"}},
+        {"24,00\n 1e1\n", {"24", "10"}, {"24,00", "1e1"}},
     };
     for (const auto& c : cases) {
         SetUp();
         EXPECT_EQ(Paste(5, c.text), std::nullopt) << c.text;
         const Lines pasted(window.values.begin() + 5, window.values.begin() + 5 + c.values.size());
         EXPECT_EQ(pasted, c.values) << c.text;
+        for (std::size_t i = 0; i < c.measured.size(); ++i) {
+            EXPECT_EQ(window.MeasuredSampleText(5 + static_cast<int>(i)), c.measured[i]) << c.text;
+        }
         EXPECT_EQ(window.values[4], "4t");
         EXPECT_EQ(window.values[5 + c.values.size()], std::to_string(5 + c.values.size()) + "t");
         EXPECT_EQ(window.rowCount, 20);

@@ -69,6 +69,19 @@ TEST_F(SampleHistoryTest, UndoBringsBackTheExactEntryAndRedoTheChange) {
     EXPECT_FALSE(history.CanRedo());
 }
 
+// A Load of "24,00" shows "24"; undoing and redoing it brings back the line as measured too.
+TEST_F(SampleHistoryTest, RedoBringsBackTheValuesAsMeasured) {
+    Paste(0, "24,00\n25,10\n");
+    ASSERT_EQ(window.values[0], "24");
+    const SampleEntry pasted = Entry();
+    history.Undo(state, window);
+    EXPECT_EQ(window.MeasuredSampleText(0), "0,5");
+    history.Redo(state, window);
+    EXPECT_EQ(Entry(), pasted);
+    EXPECT_EQ(window.MeasuredSampleText(0), "24,00");
+    EXPECT_EQ(window.MeasuredSampleText(1), "25,10");
+}
+
 TEST_F(SampleHistoryTest, NothingChangedIsNothingToUndo) {
     Paste(0, "1\nx\n");
     history.Record(window, [] {});

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "export/chart_image.h"
 #include "export/commands/printing_module.h"
 #include "io/dialogs/own_file_dialog.h"
 
@@ -16,7 +17,6 @@ namespace {
 const QString kPngFilter = QStringLiteral("PNG (*.png)");
 const QString kPrintPngFilter = QStringLiteral("PNG, удвічі щільніший для друку (*.png)");
 const QString kSvgFilter = QStringLiteral("SVG (*.svg)");
-constexpr int kPrintPngScale = 2;
 
 OwnFileDialog* CreateDialog(QWidget* parent, const char* objectName, const QString& title,
                             const QStringList& filters) {
@@ -59,7 +59,7 @@ std::optional<ChartFile> ExportFileDialogs::ChooseChartFile() {
     if (!path) {
         return std::nullopt;
     }
-    return ChartFile{*path, dialog.selectedNameFilter() == kPrintPngFilter ? kPrintPngScale : 1};
+    return ChartFile{*path, dialog.selectedNameFilter() == kPrintPngFilter ? kPrintImageScale : 1};
 }
 
 std::optional<QString> ExportFileDialogs::ChooseReportFile(const QString& proposedName) {

@@ -4,6 +4,7 @@
 #include "export/commands/export_menus.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,15 +24,21 @@ struct ExportCommand {
 // No key a line edit takes for itself on any desktop (Ctrl+E, Ctrl+K, Ctrl+U move and delete
 // in it on X11), so every one works wherever the focus is.
 const ExportCommand kChartCommands[] = {
-    {"CopyChart", "Копіювати графік", Qt::CTRL | Qt::SHIFT | Qt::Key_G, &ExportActions::CopyChart},
-    {"SaveChart", "Зберегти графік…", Qt::CTRL | Qt::Key_G, &ExportActions::SaveChart},
+    {"CopyChart", QT_TRANSLATE_NOOP("kurvo::ExportMenus", "Копіювати графік"),
+     Qt::CTRL | Qt::SHIFT | Qt::Key_G, &ExportActions::CopyChart},
+    {"CopyChartForPrint", QT_TRANSLATE_NOOP("kurvo::ExportMenus", "Копіювати графік для друку"),
+     Qt::CTRL | Qt::ALT | Qt::Key_G, &ExportActions::CopyChartForPrint},
+    {"SaveChart", QT_TRANSLATE_NOOP("kurvo::ExportMenus", "Зберегти графік…"), Qt::CTRL | Qt::Key_G,
+     &ExportActions::SaveChart},
 };
 
 const ExportCommand kResultsCommands[] = {
-    {"CopyResults", "Копіювати результати", Qt::CTRL | Qt::SHIFT | Qt::Key_C,
-     &ExportActions::CopyResults},
-    {"SaveReport", "Зберегти звіт…", Qt::CTRL | Qt::Key_R, &ExportActions::SaveReport},
-    {"PrintReport", "Друкувати звіт…", Qt::CTRL | Qt::Key_P, &ExportActions::PrintReport},
+    {"CopyResults", QT_TRANSLATE_NOOP("kurvo::ExportMenus", "Копіювати результати"),
+     Qt::CTRL | Qt::SHIFT | Qt::Key_C, &ExportActions::CopyResults},
+    {"SaveReport", QT_TRANSLATE_NOOP("kurvo::ExportMenus", "Зберегти звіт…"), Qt::CTRL | Qt::Key_R,
+     &ExportActions::SaveReport},
+    {"PrintReport", QT_TRANSLATE_NOOP("kurvo::ExportMenus", "Друкувати звіт…"),
+     Qt::CTRL | Qt::Key_P, &ExportActions::PrintReport},
 };
 
 // Adds the commands' items; while they cannot run they are greyed, the reason as their tool tip.
@@ -40,8 +47,9 @@ void AddCommands(QMenu& menu, ExportActions& actions, const ExportCommand (&comm
     const QString unavailability = actions.Unavailability();
     menu.setToolTipsVisible(true);
     for (const ExportCommand& command : commands) {
-        QAction* action = menu.addAction(QString::fromUtf8(command.text),
-                                         [&actions, run = command.run] { (actions.*run)(); });
+        QAction* action =
+            menu.addAction(QCoreApplication::translate("kurvo::ExportMenus", command.text),
+                           [&actions, run = command.run] { (actions.*run)(); });
         action->setObjectName(QString::fromLatin1(command.objectName));
         // Shown beside the text; the window's own shortcut runs it while the menu is closed.
         action->setShortcut(command.key);

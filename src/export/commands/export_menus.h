@@ -28,6 +28,8 @@ class ExportActions {
     // empty when they can.
     virtual QString Unavailability() const = 0;
     virtual void CopyChart() = 0;
+    // The chart on the clipboard at print resolution, twice the screen's pixels each way.
+    virtual void CopyChartForPrint() = 0;
     virtual void SaveChart() = 0;
     virtual void CopyResults() = 0;
     virtual void SaveReport() = 0;
@@ -36,8 +38,8 @@ class ExportActions {
     virtual void ShowCalculationTable() = 0;
 };
 
-// "Копіювати графік" (Ctrl+Shift+G), "Зберегти графік…" (Ctrl+G); while the commands cannot run
-// they are greyed and their tool tip says why.
+// "Копіювати графік" (Ctrl+Shift+G), "Копіювати графік для друку" (Ctrl+Alt+G), "Зберегти
+// графік…" (Ctrl+G); while the commands cannot run they are greyed and their tool tip says why.
 QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions);
 // "Копіювати результати" (Ctrl+Shift+C), "Зберегти звіт…" (Ctrl+R), "Друкувати звіт…" (Ctrl+P),
 // greyed in the same way, and "Таблиця розрахунку" (Ctrl+T).

@@ -37,6 +37,12 @@ void ResultExport::CopyChart() {
     }
 }
 
+void ResultExport::CopyChartForPrint() {
+    if (calculation_.Exportable() != nullptr) {
+        QGuiApplication::clipboard()->setImage(ChartImage(chart_, kPrintImageScale));
+    }
+}
+
 void ResultExport::SaveChart() {
     if (calculation_.Exportable() == nullptr) {
         return;
@@ -75,8 +81,8 @@ void ResultExport::PrintReport() {
     if (record == nullptr) {
         return;
     }
-    const QString documentName =
-        QStringLiteral("Kurvograf: ") + QString::fromStdString(record->identification);
+    // Printing to a file proposes this name, as saving the report does.
+    const QString documentName = ReportDocumentName(record->identification, QDate::currentDate());
     RunCommand(window_, [this, record, &documentName] {
         QString printerName;
         const PrintOutcome outcome = PrintingModule().printPages(

@@ -30,6 +30,7 @@ class ResultExport : public ExportActions {
 
     QString Unavailability() const override;
     void CopyChart() override;
+    void CopyChartForPrint() override;
     void SaveChart() override;
     void CopyResults() override;
     void SaveReport() override;

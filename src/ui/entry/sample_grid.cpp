@@ -164,6 +164,14 @@ void SampleGrid::SetValueText(int row, const QString& text) {
     model_->SetText(SampleGridModel::kValueColumn, row, text);
 }
 
+QString SampleGrid::MeasuredValueText(int row) const {
+    return model_->MeasuredValue(row);
+}
+
+void SampleGrid::SetMeasuredValue(int row, const QString& text, const QString& measured) {
+    model_->SetMeasuredValue(row, text, measured);
+}
+
 QString SampleGrid::NumberText(int row) const {
     return model_->Text(SampleGridModel::kNumberColumn, row);
 }

@@ -33,6 +33,10 @@ class SampleGrid : public QTableView {
     // Column 1 of `row`, counted from 0; rows hidden by a smaller count keep their texts.
     QString ValueText(int row) const;
     void SetValueText(int row, const QString& text);
+    // The value as measured: the line Load or a paste read it from, while the cell still holds
+    // what was written from it, else the cell's text.
+    QString MeasuredValueText(int row) const;
+    void SetMeasuredValue(int row, const QString& text, const QString& measured);
     QString NumberText(int row) const;
     void SetNumberText(int row, const QString& text);
     // Column 0 of every row shown gets its number, counted from 1.

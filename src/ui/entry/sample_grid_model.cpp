@@ -85,10 +85,27 @@ void SampleGridModel::SetText(int column, int row, const QString& text) {
         return;
     }
     texts_[column][row] = text;
+    if (column == kValueColumn) {
+        measured_[row].clear();
+    }
     if (row < rowCount_) {
         const QModelIndex cell = index(row, column);
         emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
     }
+}
+
+void SampleGridModel::SetMeasuredValue(int row, const QString& text, const QString& measured) {
+    SetText(kValueColumn, row, text);
+    if (IsCell(kValueColumn, row)) {
+        measured_[row] = measured != text ? measured : QString();
+    }
+}
+
+QString SampleGridModel::MeasuredValue(int row) const {
+    if (!IsCell(kValueColumn, row)) {
+        return {};
+    }
+    return measured_[row].isEmpty() ? texts_[kValueColumn][row] : measured_[row];
 }
 
 }  // namespace kurvo

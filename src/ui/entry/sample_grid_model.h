@@ -32,11 +32,18 @@ class SampleGridModel : public QAbstractTableModel {
 
     // Cells outside the two columns or the largest sample read as empty and ignore writes.
     QString Text(int column, int row) const;
+    // A change of a value cell's text forgets the measured text kept beside it.
     void SetText(int column, int row, const QString& text);
+    // A value cell as Load or a paste fills it: `text` in the grid's format and `measured`, the
+    // line's own text, kept beside it while the cell holds `text`.
+    void SetMeasuredValue(int row, const QString& text, const QString& measured);
+    // The measured text of a value cell, or its text when none is kept.
+    QString MeasuredValue(int row) const;
 
   private:
     int rowCount_ = kLargestSampleSize;
     std::array<std::array<QString, kLargestSampleSize>, 2> texts_;
+    std::array<QString, kLargestSampleSize> measured_;
 };
 
 }  // namespace kurvo

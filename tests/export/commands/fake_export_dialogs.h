@@ -27,6 +27,7 @@ class FakeExportDialogs : public ExportDialogs {
     // Prints onto the queue `printerName` when one is given, otherwise into `printFile` as a
     // PDF; cancels when given neither.
     bool ChoosePrinter(QPrinter& printer) override {
+        documentName = printer.docName();
         if (!printerName.isEmpty()) {
             printer.setPrinterName(printerName);
         } else {
@@ -41,6 +42,8 @@ class FakeExportDialogs : public ExportDialogs {
     std::optional<QString> reportFile;
     QString proposedReportName;
     QString printFile;
+    // The printed document's name, which the print dialog's file printing proposes.
+    QString documentName;
     QString printerName;
 };
 

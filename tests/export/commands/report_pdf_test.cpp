@@ -119,7 +119,10 @@ class ReportPdfTest : public MainFormTest {
 TEST_F(ReportPdfTest, OneFamilyNoTextBelowEightPointsAFooterAndAllInsideTheMargins) {
     Calculate(QStringLiteral("Іваненко Петро, КМ-21"));
     ResultExport exporter(form_.get(), *Chart(), dialogs_, form_->Calculation());
+    const QImage shown = Chart()->grab().toImage();
     const QString pdf = SaveReport(exporter, "report.pdf");
+    // Laid out again and set in another font for paper, the window's chart is given back as it was.
+    EXPECT_EQ(Chart()->grab().toImage(), shown);
 
     EXPECT_EQ(Families(pdf).size(), 1)
         << QStringList(Families(pdf).values()).join(' ').toStdString();
@@ -127,12 +130,17 @@ TEST_F(ReportPdfTest, OneFamilyNoTextBelowEightPointsAFooterAndAllInsideTheMargi
     // The second page holds the working behind the verdict and the second opinion.
     ASSERT_EQ(pages.size(), 2u);
     QString text;
-    for (const auto& page : pages) {
-        for (const Word& word : page) {
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        QString pageText;
+        for (const Word& word : pages[p]) {
             // A word's box is as high as its font's size.
             EXPECT_GE(word.box.height(), 8.0) << word.text.toStdString();
-            text += word.text + QLatin1Char(' ');
+            pageText += word.text + QLatin1Char(' ');
         }
+        // Every page says whose it is and which.
+        EXPECT_TRUE(pageText.contains(QStringLiteral("Іваненко Петро, КМ-21")));
+        EXPECT_TRUE(pageText.contains(QStringLiteral("Сторінка %1 з 2").arg(p + 1)));
+        text += pageText;
     }
     EXPECT_TRUE(text.contains(
         QRegularExpression(QStringLiteral(R"re(Kurvograf 1\.0 · \d\d\.\d\d\.\d{4} \d\d:\d\d)re"))))
@@ -175,17 +183,22 @@ TEST_F(ReportPdfTest, LongAndMultiLineIdentificationsWrapInsideTheMarginsWithout
         }
         const QString pdf = SaveReport(exporter, std::string(c.name) + ".pdf");
         const auto pages = Pages(pdf);
-        ASSERT_FALSE(pages.empty());
-        const std::vector<Word>& words = pages[0];
-        for (const Word& word : words) {
-            EXPECT_GE(word.box.left(), 42 - 1) << word.text.toStdString();
-            EXPECT_LE(word.box.right(), 595 - 42 + 1) << word.text.toStdString();
-            EXPECT_LE(word.box.bottom(), 842 - 42 + 1) << word.text.toStdString();
+        ASSERT_EQ(pages.size(), 2u);
+        for (const auto& page : pages) {
+            for (const Word& word : page) {
+                EXPECT_GE(word.box.left(), 42 - 1) << word.text.toStdString();
+                EXPECT_LE(word.box.right(), 595 - 42 + 1) << word.text.toStdString();
+                EXPECT_LE(word.box.bottom(), 842 - 42 + 1) << word.text.toStdString();
+            }
         }
-        // The header's words (above the sample table) never overlap.
+        const std::vector<Word>& words = pages[0];
+        // The header's words (above the sample table) and the footer's never overlap.
+        const auto headerOrFooter = [](const Word& word) {
+            return word.box.top() < 200 || word.box.top() > 780;
+        };
         for (std::size_t i = 0; i < words.size(); ++i) {
             for (std::size_t j = i + 1; j < words.size(); ++j) {
-                if (words[i].box.top() < 200 && words[j].box.top() < 200) {
+                if (headerOrFooter(words[i]) && headerOrFooter(words[j])) {
                     EXPECT_FALSE(words[i]
                                      .box.adjusted(0.5, 0.5, -0.5, -0.5)
                                      .intersects(words[j].box.adjusted(0.5, 0.5, -0.5, -0.5)))
@@ -229,6 +242,8 @@ TEST_F(ReportPdfTest, PrintingPaintsTheSamePagesAsThePdf) {
     }
     EXPECT_EQ(TextWithoutTimes(printed).simplified().toStdString(),
               TextWithoutTimes(pdf).simplified().toStdString());
+    // Printing to a file proposes the name saving proposes, whole.
+    EXPECT_EQ(dialogs_.documentName, dialogs_.proposedReportName + QStringLiteral(".pdf"));
     EXPECT_EQ(Pages(printed).size(), Pages(pdf).size());
 }
 
