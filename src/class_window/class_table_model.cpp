@@ -36,11 +36,7 @@ void ClassTableModel::Append(std::vector<ClassMember> members) {
     const int first = rowCount();
     beginInsertRows({}, first, first + static_cast<int>(members.size()) - 1);
     for (ClassMember& member : members) {
-        const FileCalculation& calculation = member.calculation;
-        rows_.push_back(MakeClassRow(calculation.record,
-                                     calculation.status == FileStatus::Calculated
-                                         ? std::nullopt
-                                         : std::optional<std::string>(calculation.message)));
+        rows_.push_back(RowOf(member));
         members_.push_back(std::move(member));
     }
     endInsertRows();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -17,10 +18,15 @@
 #include <QTableView>
 
 #include "class_window/class_table_model.h"
+#include "cli/class_report_command.h"
 #include "cli/output_formats.h"
-#include "ui/entry/file_drop.h"
+#include "cli/report_chart.h"
+#include "export/commands/export_dialogs.h"
+#include "export/report_pdf.h"
 #include "look/fonts.h"
 #include "look/icons.h"
+#include "ui/entry/file_drop.h"
+#include "ui/windows/error_box.h"
 #include "ui/windows/window_frame.h"
 
 namespace kurvo {
@@ -104,6 +110,12 @@ void ClassWindow::CreateActions() {
     copy_->setShortcutContext(Qt::WindowShortcut);
     connect(copy_, &QAction::triggered, this, &ClassWindow::CopyTable);
 
+    saveReport_ = new QAction(tr("З&берегти звіт класу…"), this);
+    saveReport_->setObjectName(QStringLiteral("SaveClassReport"));
+    saveReport_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    saveReport_->setShortcutContext(Qt::WindowShortcut);
+    connect(saveReport_, &QAction::triggered, this, &ClassWindow::SaveReport);
+
     auto* close = new QAction(tr("&Закрити"), this);
     close->setObjectName(QStringLiteral("CloseClass"));
     connect(close, &QAction::triggered, this, &QWidget::close);
@@ -111,12 +123,13 @@ void ClassWindow::CreateActions() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("ClassMenu"));
     bar->setNativeMenuBar(false);
-    for (QAction* action : {copy_, close}) {
+    for (QAction* action : {copy_, saveReport_, close}) {
         bar->addAction(action);
     }
     table_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    table_->addAction(open_);
-    table_->addAction(copy_);
+    for (QAction* action : {open_, copy_, saveReport_}) {
+        table_->addAction(action);
+    }
 }
 
 void ClassWindow::CreateStatusLine() {
@@ -184,9 +197,11 @@ void ClassWindow::Finish() {
 
 void ClassWindow::UpdateActions() {
     const bool ready = !calculation_.Running() && model_->rowCount() > 0;
-    copy_->setEnabled(ready);
     const QString reason = calculation_.Running() ? tr("Клас ще розраховується.") : QString();
-    copy_->setToolTip(ready ? copy_->text().remove(QLatin1Char('&')) : reason);
+    for (QAction* action : {copy_, saveReport_}) {
+        action->setEnabled(ready);
+        action->setToolTip(ready ? action->text().remove(QLatin1Char('&')) : reason);
+    }
 }
 
 void ClassWindow::SpanMessages(int first, int last) {
@@ -216,11 +231,19 @@ void ClassWindow::OpenRow(const QModelIndex& index) {
     openStudent_(model_->Members()[static_cast<std::size_t>(row)].calculation.file);
 }
 
-QString ClassWindow::TableTsv() const {
-    std::vector<FileCalculation> shown;
+std::vector<ClassMember> ClassWindow::ShownMembers() const {
+    std::vector<ClassMember> shown;
     for (int row = 0; row < sorted_->rowCount(); ++row) {
         const int source = sorted_->mapToSource(sorted_->index(row, 0)).row();
-        shown.push_back(model_->Members()[static_cast<std::size_t>(source)].calculation);
+        shown.push_back(model_->Members()[static_cast<std::size_t>(source)]);
+    }
+    return shown;
+}
+
+QString ClassWindow::TableTsv() const {
+    std::vector<FileCalculation> shown;
+    for (const ClassMember& member : ShownMembers()) {
+        shown.push_back(member.calculation);
     }
     return QString::fromStdString(CalculationsAsTsv(shown));
 }
@@ -229,6 +252,23 @@ void ClassWindow::CopyTable() {
     if (copy_->isEnabled()) {
         QApplication::clipboard()->setText(TableTsv());
     }
+}
+
+void ClassWindow::SaveReport() {
+    if (!saveReport_->isEnabled()) {
+        return;
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    const std::optional<QString> path =
+        dialogs_.ChooseReportFile(ReportFileName(tr("Клас").toStdString(), now.date()));
+    if (!path) {
+        return;
+    }
+    RunCommand(this, [this, &path, &now] {
+        // Each student's chart is drawn anew; the main window's keeps what it shows.
+        ReportChart chart;
+        WriteClassReport(QFile::encodeName(*path).toStdString(), ShownMembers(), chart.View(), now);
+    });
 }
 
 void ClassWindow::closeEvent(QCloseEvent* event) {

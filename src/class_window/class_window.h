@@ -4,7 +4,7 @@
 #pragma once
 // "Клас": a teacher's folder of sample files in one table, filled on a worker thread as the files
 // are calculated; a row opens its file in the main window, and the table goes out as
-// tab-separated text or as the class report.
+// tab-separated text or as the class report (the table, then every student's report).
 
 #include <QMainWindow>
 #include <QTimer>
@@ -61,7 +61,10 @@ class ClassWindow : public QMainWindow {
     void SpanMessages(int first, int last);
     void FitColumns();
     void OpenRow(const QModelIndex& index);
+    // The class's files in the order the table shows them.
+    std::vector<ClassMember> ShownMembers() const;
     void CopyTable();
+    void SaveReport();
 
     ExportDialogs& dialogs_;
     std::function<void(const std::string&)> openStudent_;
@@ -75,6 +78,7 @@ class ClassWindow : public QMainWindow {
     QProgressBar* progress_ = nullptr;
     QLabel* summary_ = nullptr;
     QAction* copy_ = nullptr;
+    QAction* saveReport_ = nullptr;
     QAction* open_ = nullptr;
     std::size_t expected_ = 0;
     bool placed_ = false;

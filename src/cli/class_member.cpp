@@ -12,4 +12,11 @@ ClassMember CalculateClassMember(const std::string& file) {
     return member;
 }
 
+ClassRow RowOf(const ClassMember& member) {
+    const FileCalculation& calculation = member.calculation;
+    return MakeClassRow(calculation.record, calculation.status == FileStatus::Calculated
+                                                ? std::nullopt
+                                                : std::optional<std::string>(calculation.message));
+}
+
 }  // namespace kurvo

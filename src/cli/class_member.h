@@ -9,6 +9,7 @@
 
 #include "cli/file_calculation.h"
 #include "core/analysis_state.h"
+#include "core/class_table.h"
 
 namespace kurvo {
 
@@ -22,5 +23,8 @@ struct ClassMember {
 // Loads and calculates `file` (its bytes as the system names it) under its own name as the
 // identification, without a window. Safe to run on a worker thread.
 ClassMember CalculateClassMember(const std::string& file);
+
+// The member's row of the class table; a file that did not calculate has its message there.
+ClassRow RowOf(const ClassMember& member);
 
 }  // namespace kurvo
