@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "export/commands/fake_export_dialogs.h"
 #include "class_window/class_window.h"
 #include "class_window/sample_lines.h"
 #include "core/class_table.h"
+#include "export/commands/fake_export_dialogs.h"
 #include "io/temporary_files.h"
 
 namespace kurvo::testing {
@@ -179,6 +179,32 @@ TEST_F(ClassWindowTest, CopiedTableIsTheCommandLinesTsvInTheOrderShown) {
     QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
               ResultsTsv({files[2], files[0], files[1]}));
+}
+
+TEST_F(ClassWindowTest, CtrlRWritesTheClassReportInTheOrderShown) {
+    const std::vector<std::string> files = {files_.Write("a.txt", Lines(1, 30)),
+                                            files_.Write("b.txt", Lines(1, 19)),
+                                            files_.Write("c.txt", Lines(3, 52))};
+    OpenAndWait(files);
+    // By name, downwards: c, b, a.
+    ClickHeader(Column("identification"));
+    ClickHeader(Column("identification"));
+    const QString pdf = QString::fromStdString(files_.Path("class.pdf"));
+    dialogs_.reportFile = pdf;
+    QTest::keyClick(Table(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs_.proposedReportName.startsWith("Клас "));
+
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
+    // The table, then c's two pages and a's two: b stopped.
+    ASSERT_GE(pages.size(), 5);
+    EXPECT_LT(pages[0].indexOf("c.txt"), pages[0].indexOf("b.txt"));
+    EXPECT_LT(pages[0].indexOf("b.txt"), pages[0].indexOf("a.txt"));
+    EXPECT_TRUE(pages[1].contains("c.txt")) << pages[1].toStdString();
+    EXPECT_TRUE(pages[1].contains("Сторінка 1 з 2 (у документі: 2 з 5)"));
+    EXPECT_TRUE(pages[4].contains("a.txt")) << pages[4].toStdString();
 }
 
 TEST_F(ClassWindowTest, FilesThatAreNoSampleGiveOneRowEachWithoutHanging) {
