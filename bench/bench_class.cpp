@@ -10,16 +10,15 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "export/commands/fake_export_dialogs.h"
 #include "class_window/class_window.h"
 #include "cli/class_member.h"
 #include "core/number_rules.h"
-#include "look/fonts.h"
+#include "export/commands/fake_export_dialogs.h"
+#include "offscreen_main.h"
 
 namespace kurvo {
 namespace {
@@ -78,11 +77,5 @@ BENCHMARK(BM_CalculateFilesInTurn)->Arg(30)->Arg(200)->Unit(benchmark::kMillisec
 }  // namespace kurvo
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    kurvo::RegisterTahoma();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv);
 }
