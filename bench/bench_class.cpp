@@ -50,7 +50,8 @@ class ClassFolder {
 void BM_ClassWindowToLastRow(benchmark::State& state) {
     const ClassFolder folder(static_cast<int>(state.range(0)));
     testing::FakeExportDialogs dialogs;
-    ClassWindow window(nullptr, dialogs, [](const std::string&) {});
+    ClassWindow window(
+        nullptr, [](const std::string&) {}, &dialogs);
     for (auto _ : state) {
         QEventLoop loop;
         QObject::connect(&window, &ClassWindow::ClassCalculated, &loop, &QEventLoop::quit);

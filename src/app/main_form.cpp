@@ -206,8 +206,8 @@ void MainForm::OpenSampleFiles(const std::vector<std::string>& files) {
     }
     // Made on first use, like the calculation table.
     if (classWindow_ == nullptr) {
-        classWindow_ = new ClassWindow(this, *exportDialogs_,
-                                       [this](const std::string& file) { OpenStudent(file); });
+        classWindow_ =
+            new ClassWindow(this, [this](const std::string& file) { OpenStudent(file); });
     }
     classWindow_->Open(files);
 }

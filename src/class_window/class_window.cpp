@@ -38,9 +38,13 @@ constexpr int kShowRowsEveryMs = 40;
 
 }  // namespace
 
-ClassWindow::ClassWindow(QWidget* mainWindow, ExportDialogs& dialogs,
-                         std::function<void(const std::string&)> openStudent)
-    : QMainWindow(mainWindow, Qt::Window), dialogs_(dialogs), openStudent_(std::move(openStudent)) {
+ClassWindow::ClassWindow(QWidget* mainWindow, std::function<void(const std::string&)> openStudent,
+                         ExportDialogs* dialogs)
+    : QMainWindow(mainWindow, Qt::Window),
+      // Its own, so that the save dialog comes up over this window, not the main one.
+      ownDialogs_(dialogs == nullptr ? std::make_unique<ExportFileDialogs>(this) : nullptr),
+      dialogs_(dialogs != nullptr ? *dialogs : *ownDialogs_),
+      openStudent_(std::move(openStudent)) {
     setObjectName(QStringLiteral("ClassWindow"));
     setWindowTitle(tr("Клас"));
     setAccessibleName(windowTitle());
@@ -61,6 +65,8 @@ ClassWindow::ClassWindow(QWidget* mainWindow, ExportDialogs& dialogs,
     resize(kStartSize.boundedTo(screenArea.size() * 9 / 10));
     UpdateActions();
 }
+
+ClassWindow::~ClassWindow() = default;
 
 void ClassWindow::CreateTable() {
     model_ = new ClassTableModel(this);

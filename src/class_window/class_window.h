@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,11 @@ class ClassWindow : public QMainWindow {
 
   public:
     // openStudent loads a file (its bytes as the system names it) into the main window and
-    // calculates it there; dialogs choose where the class report goes.
-    ClassWindow(QWidget* mainWindow, ExportDialogs& dialogs,
-                std::function<void(const std::string&)> openStudent);
+    // calculates it there. The class report's file is chosen in `dialogs` when given, otherwise
+    // in a dialog over this window.
+    ClassWindow(QWidget* mainWindow, std::function<void(const std::string&)> openStudent,
+                ExportDialogs* dialogs = nullptr);
+    ~ClassWindow() override;
 
     // Forgets the class shown, starts calculating these files in this order and brings the
     // window to the front.
@@ -66,6 +69,7 @@ class ClassWindow : public QMainWindow {
     void CopyTable();
     void SaveReport();
 
+    std::unique_ptr<ExportDialogs> ownDialogs_;
     ExportDialogs& dialogs_;
     std::function<void(const std::string&)> openStudent_;
     ClassCalculation calculation_;

@@ -82,6 +82,12 @@ TEST_F(MainFormClassTest, FilesPickedTogetherInTheOpenDialogMakeAClass) {
     EXPECT_EQ(table->model()->rowCount(), 2);
     EXPECT_EQ(dialogs_.shown, 1);
     EXPECT_EQ(Grid()->RowCount(), 50);
+
+    // The class report's file is chosen over the class window, which stays in front.
+    ASSERT_TRUE(Activate(form_->Class()));
+    QTest::keyClick(table, Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(modals_.records.size(), 1u);
+    EXPECT_EQ(modals_.records[0].owner, "ClassWindow");
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ struct ModalRecord {
     QString title;
     QString text;
     bool errorIcon = false;
+    // The objectName of the window it was shown over.
+    QString owner;
 };
 
 // Watches for modal windows while it lives; each one is recorded, then closed by its first
@@ -60,7 +62,13 @@ class ModalCloser {
         if (modal == nullptr || !modal->isVisible()) {
             return;
         }
-        ModalRecord record{modal->objectName(), modal->windowTitle(), {}, false};
+        ModalRecord record{modal->objectName(),
+                           modal->windowTitle(),
+                           {},
+                           false,
+                           modal->parentWidget() != nullptr
+                               ? modal->parentWidget()->window()->objectName()
+                               : QString()};
         if (const auto* box = qobject_cast<QMessageBox*>(modal)) {
             record.text = box->text();
             record.errorIcon = box->icon() == QMessageBox::Critical;

@@ -93,8 +93,8 @@ class ClassWindowTest : public ::testing::Test {
     TemporaryFiles files_;
     FakeExportDialogs dialogs_;
     std::vector<std::string> opened_;
-    ClassWindow window_{nullptr, dialogs_,
-                        [this](const std::string& file) { opened_.push_back(file); }};
+    ClassWindow window_{nullptr, [this](const std::string& file) { opened_.push_back(file); },
+                        &dialogs_};
 };
 
 TEST_F(ClassWindowTest, EachFileGivesItsResultsOrItsMessageInTheFilesOrder) {
