@@ -23,7 +23,7 @@ cleanup() {
 trap cleanup EXIT
 start_own_display "$work"
 
-LANG=uk_UA.UTF-8 "$program" &
+LANGUAGE= LANG=uk_UA.UTF-8 "$program" &
 app=$!
 # A program that fails to start or to show its window ends the script instead of hanging it.
 window=$(timeout 15 xdotool search --sync --name '^Kurvograf$' | head -n 1) || true

@@ -146,6 +146,13 @@
     </message>
 </context>
 <context>
+    <name>ClipboardText</name>
+    <message>
+        <source>Програма, що тримає буфер обміну, не відповідає</source>
+        <translation>The program holding the clipboard is not responding</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Показати цю довідку й вийти.</source>
@@ -335,10 +342,86 @@ Options:
     </message>
 </context>
 <context>
+    <name>ExportDialogs</name>
+    <message>
+        <source>PNG, удвічі щільніший для друку (*.png)</source>
+        <translation>PNG, twice as dense for print (*.png)</translation>
+    </message>
+    <message>
+        <source>Зберегти графік:</source>
+        <translation>Save chart:</translation>
+    </message>
+    <message>
+        <source>Зберегти звіт:</source>
+        <translation>Save report:</translation>
+    </message>
+    <message>
+        <source>графік</source>
+        <translation>chart</translation>
+    </message>
+</context>
+<context>
     <name>FileReplacement</name>
     <message>
         <source>Це файл, з якого читається вибірка</source>
         <translation>It is the file the sample is read from</translation>
+    </message>
+    <message>
+        <source>Файл змінився під час запису</source>
+        <translation>The file changed while it was being written</translation>
+    </message>
+    <message>
+        <source>Програма, що читає файл, не приймає даних</source>
+        <translation>The program reading the file does not take the data</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>     Програма призначена для автоматизації розрахунку та побудови експериментального,
+згладженого експериментального та теоретичного графіків розподілу випадкової величини
+за нормальним законом (законом Гауса), а також для перевірки гіпотези про узгодженість
+законів розподілу за критерієм Пірсона. 
+     Для роботи з програмою спочатку необхідно ввести ідентифікаційні дані (ПІБ, група) та
+обрати бажану кількість значень вихідних даних у відповідних віконцях. Після цього треба
+заповнити таблицю. Це можна зробити вручну або завантажити дані з файлу з розширен-
+ням txt натиснувши відповідну кнопку. Необхідно пам`ятати, що: кількість рядків текстово-
+го файлу повинна відповідати дозволеній кількості значень вихідних даних; кожному рядку
+повинно відповідати лише одне значення без будь-яких розділових знаків (наприклад, 20
+рядків - 20 значень); десяткові дроби можна записувати через кому або крапку. Після
+заповнення таблиці необхідно натиснути кнопку &quot;Розрахувати&quot;. У нижньому правому куті 
+під графіком можна змінювати систему координат.
+     Для збереження введених в таблицю даних у файл з розширенням txt або очищення
+вікна програми від результатів розрахунку та побудови треба натиснути відповідні кнопки.</source>
+        <translation>     The program automates the calculation and the plotting of the experimental, the
+smoothed experimental and the theoretical distribution graphs of a random variable under
+the normal (Gaussian) law, and tests the hypothesis that the distribution laws agree by
+Pearson&apos;s criterion.
+     To work with the program, first enter the identification data (full name, group) and
+choose the number of values in the boxes for them. Then fill in the table: type the values
+by hand, or load them from a file with the txt extension with the button for it. Remember
+that the number of lines of the text file must be one of the allowed numbers of values, and
+that each line holds exactly one value with no separators (for example, 20 lines - 20
+values); decimal fractions may be written with a comma or a point. Once the table is
+filled, press the &quot;Calculate&quot; button. In the bottom right corner under the chart the
+coordinate system can be switched.
+     To save the values of the table to a file with the txt extension, or to clear the
+program&apos;s window of the results, press the buttons for them.</translation>
+    </message>
+</context>
+<context>
+    <name>IdentificationEdit</name>
+    <message>
+        <source>Ідентифікаційні дані</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>у форматі: ПІБ, група</source>
+        <translation>as: full name, group</translation>
+    </message>
+    <message>
+        <source>Ідентифікаційні дані:</source>
+        <translation>Identification:</translation>
     </message>
 </context>
 <context>
@@ -374,6 +457,13 @@ its cell.</translation>
     </message>
 </context>
 <context>
+    <name>ParameterPanel</name>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+</context>
+<context>
     <name>PasteCommand</name>
     <message>
         <source><byte value="xd"/>
@@ -401,6 +491,21 @@ The table is unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>PrintingModule</name>
+    <message>
+        <source>Модуль друку або його папку може змінити інший користувач</source>
+        <translation>Another user can change the printing module or its folder</translation>
+    </message>
+    <message>
+        <source>Модуль друку пошкоджений</source>
+        <translation>The printing module is damaged</translation>
+    </message>
+    <message>
+        <source>Модуль друку іншої версії</source>
+        <translation>The printing module belongs to another version</translation>
+    </message>
+</context>
+<context>
     <name>QuantilePlot</name>
     <message>
         <source>Нормальний Q–Q графік</source>
@@ -420,7 +525,18 @@ The table is unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>RenderedFile</name>
+    <message>
+        <source>Не вдалося побудувати вміст файлу</source>
+        <translation>The file&apos;s content could not be drawn</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
+    <message>
+        <source>звіт</source>
+        <translation>report</translation>
+    </message>
     <message>
         <source>Статистична обробка результатів вимірювань</source>
         <translation>Statistical processing of measurement results</translation>
@@ -447,7 +563,7 @@ The table is unchanged.</translation>
     </message>
     <message>
         <source>Таблиця розрахунку X²</source>
-        <translation>Calculation table of X²</translation>
+        <translation>Calculation table of χ²</translation>
     </message>
     <message>
         <source>Друга думка: за вихідними значеннями, без інтервалів</source>
@@ -463,6 +579,178 @@ The table is unchanged.</translation>
     <message>
         <source>Сторінка %1 з %2</source>
         <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>Друкувати звіт</source>
+        <translation>Print report</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPanels</name>
+    <message>
+        <source>Експериментальне мінімальне значення, мм</source>
+        <translation>Experimental minimum value, mm</translation>
+    </message>
+    <message>
+        <source>Експериментальне максимальне значення, мм</source>
+        <translation>Experimental maximum value, mm</translation>
+    </message>
+    <message>
+        <source>Експериментальний розмах, мм</source>
+        <translation>Experimental range, mm</translation>
+    </message>
+    <message>
+        <source>Розрахункова кількість інтервалів</source>
+        <translation>Estimated number of intervals</translation>
+    </message>
+    <message>
+        <source>Скорегована кількість інтервалів</source>
+        <translation>Corrected number of intervals</translation>
+    </message>
+    <message>
+        <source>Розрахункова величина інтервалу, мм</source>
+        <translation>Estimated interval width, mm</translation>
+    </message>
+    <message>
+        <source>Скорегована величина інтервалу, мм</source>
+        <translation>Corrected interval width, mm</translation>
+    </message>
+    <message>
+        <source>Скореговане мінімальне значення, мм</source>
+        <translation>Corrected minimum value, mm</translation>
+    </message>
+    <message>
+        <source>Скореговане максимальне значення, мм</source>
+        <translation>Corrected maximum value, mm</translation>
+    </message>
+    <message>
+        <source>Експериментальне середнє арифметичне значення, мм</source>
+        <translation>Experimental arithmetic mean, mm</translation>
+    </message>
+    <message>
+        <source>Експериментальне середньоквадратичне відхилення, мм</source>
+        <translation>Experimental standard deviation, mm</translation>
+    </message>
+    <message>
+        <source>Експериментальна дисперсія, мм²</source>
+        <translation>Experimental variance, mm²</translation>
+    </message>
+    <message>
+        <source>Експериментальне поле розсіювання, мм</source>
+        <translation>Experimental field of scattering, mm</translation>
+    </message>
+    <message>
+        <source>Розрахункове значення критерію Пірсона</source>
+        <translation>Computed value of Pearson&apos;s criterion</translation>
+    </message>
+    <message>
+        <source>Табличне значення критерію Пірсона</source>
+        <translation>Table value of Pearson&apos;s criterion</translation>
+    </message>
+    <message>
+        <source>Число ступенів вільності</source>
+        <translation>Degrees of freedom</translation>
+    </message>
+    <message>
+        <source>рівень значущості</source>
+        <translation>significance level</translation>
+    </message>
+    <message>
+        <source>число ступенів вільності</source>
+        <translation>degrees of freedom</translation>
+    </message>
+    <message>
+        <source>експериментальне мінімальне значення</source>
+        <translation>experimental minimum value</translation>
+    </message>
+    <message>
+        <source>експериментальне максимальне значення</source>
+        <translation>experimental maximum value</translation>
+    </message>
+    <message>
+        <source>експериментальний розмах</source>
+        <translation>experimental range</translation>
+    </message>
+    <message>
+        <source>розрахункова кількість інтервалів</source>
+        <translation>estimated number of intervals</translation>
+    </message>
+    <message>
+        <source>скорегована кількість інтервалів</source>
+        <translation>corrected number of intervals</translation>
+    </message>
+    <message>
+        <source>розрахункова величина інтервалу</source>
+        <translation>estimated interval width</translation>
+    </message>
+    <message>
+        <source>скорегована величина інтервалу</source>
+        <translation>corrected interval width</translation>
+    </message>
+    <message>
+        <source>скореговане мінімальне значення</source>
+        <translation>corrected minimum value</translation>
+    </message>
+    <message>
+        <source>скореговане максимальне значення</source>
+        <translation>corrected maximum value</translation>
+    </message>
+    <message>
+        <source>експериментальне середнє<byte value="xd"/>
+арифметичне значення</source>
+        <translation>experimental arithmetic<byte value="xd"/>
+mean</translation>
+    </message>
+    <message>
+        <source>експериметальне значення<byte value="xd"/>
+середньоквадратичного відхилення</source>
+        <translation>experimental value of the<byte value="xd"/>
+standard deviation</translation>
+    </message>
+    <message>
+        <source>експериметальне значення дисперсії</source>
+        <translation>experimental value of the variance</translation>
+    </message>
+    <message>
+        <source>експериметальне значення поля розсіювання</source>
+        <translation>experimental value of the field of scattering</translation>
+    </message>
+    <message>
+        <source>розрахункове значення критерію Пірсона</source>
+        <translation>computed value of Pearson&apos;s criterion</translation>
+    </message>
+    <message>
+        <source>табличне значення критерію Пірсона при заданому рівні значущості</source>
+        <translation>table value of Pearson&apos;s criterion at the given significance level</translation>
+    </message>
+    <message>
+        <source>Перевірка гіпотези про<byte value="xd"/>
+узгодженість законів<byte value="xd"/>
+розподілу за критерієм<byte value="xd"/>
+Пірсона:</source>
+        <translation>Test of the hypothesis<byte value="xd"/>
+that the distribution<byte value="xd"/>
+laws agree by Pearson&apos;s<byte value="xd"/>
+criterion:</translation>
+    </message>
+    <message>
+        <source>Параметри розподілу:</source>
+        <translation>Parameters:</translation>
+    </message>
+    <message>
+        <source>Панель параметрів розподілу</source>
+        <translation>Distribution parameter panel</translation>
+    </message>
+    <message>
+        <source>Панель перевірки гіпотези</source>
+        <translation>Hypothesis test panel</translation>
+    </message>
+    <message>
+        <source>Підказка</source>
+        <translation>Tip</translation>
     </message>
 </context>
 <context>
@@ -565,6 +853,17 @@ The table is unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>SampleFileDialogs</name>
+    <message>
+        <source>Завантажити:</source>
+        <translation>Load:</translation>
+    </message>
+    <message>
+        <source>Зберегти:</source>
+        <translation>Save:</translation>
+    </message>
+</context>
+<context>
     <name>SampleIntake</name>
     <message>
         <source><byte value="xd"/>
@@ -580,6 +879,13 @@ The table is unchanged.</translation>
              Комірка #%1 не заповнена!</source>
         <translation><byte value="xd"/>
              Cell #%1 is empty!</translation>
+    </message>
+</context>
+<context>
+    <name>SampleSizeSelector</name>
+    <message>
+        <source>Кількість значень:</source>
+        <translation>Number of values:</translation>
     </message>
 </context>
 <context>
@@ -642,6 +948,44 @@ The table is unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>SeparatorHint</name>
+    <message>
+        <source>Десяткові дроби пишуться через кому: 24,86.
+Клавіша крапки теж ставить кому.</source>
+        <translation>Decimal fractions are written with a comma: 24,86.
+The point key types a comma too.</translation>
+    </message>
+    <message>
+        <source>Десяткові дроби пишуться через крапку: 24.86.
+Клавіша коми теж ставить крапку.</source>
+        <translation>Decimal fractions are written with a point: 24.86.
+The comma key types a point too.</translation>
+    </message>
+    <message>
+        <source>Десяткові дроби пишуться через «%1»: 24%186.</source>
+        <translation>Decimal fractions are written with “%1”: 24%186.</translation>
+    </message>
+</context>
+<context>
+    <name>TestPanel</name>
+    <message>
+        <source>  Отже, гіпотеза про</source>
+        <translation>  Hence the hypothesis</translation>
+    </message>
+    <message>
+        <source>відповідність порівню-</source>
+        <translation>that the compared dis-</translation>
+    </message>
+    <message>
+        <source>ваних розподілів</source>
+        <translation>tributions agree is</translation>
+    </message>
+    <message>
+        <source>α = 0,05, f = %1. X² = %2 %3 X²α = %4: гіпотеза %5</source>
+        <translation>α = 0,05, f = %1. χ² = %2 %3 χ²α = %4: the hypothesis is %5</translation>
+    </message>
+</context>
+<context>
     <name>Verdict</name>
     <message>
         <source>приймається.</source>
@@ -658,6 +1002,49 @@ The table is unchanged.</translation>
     <message>
         <source>Отже, гіпотеза про відповідність порівнюваних розподілів відкидається.</source>
         <translation>Hence the hypothesis that the compared distributions agree is rejected.</translation>
+    </message>
+</context>
+<context>
+    <name>kurvo::CalculationTableWindow</name>
+    <message>
+        <source>Таблиця розрахунку</source>
+        <translation>Calculation table</translation>
+    </message>
+    <message>
+        <source>Таблиця заповнюється після кожного завершеного розрахунку.</source>
+        <translation>The table is filled after every completed calculation.</translation>
+    </message>
+    <message>
+        <source>Розрахунок X² за інтервалами</source>
+        <translation>χ² by intervals</translation>
+    </message>
+    <message>
+        <source>Таблиця інтервалів</source>
+        <translation>Interval table</translation>
+    </message>
+    <message>
+        <source>Для кожного інтервалу: межі, середина, частоти, ймовірності і доданок X²; останній рядок — суми</source>
+        <translation>For each interval: the bounds, the midpoint, the frequencies, the probabilities and its term of χ²; the last row holds the sums</translation>
+    </message>
+    <message>
+        <source>Друга думка: за вихідними значеннями, без інтервалів</source>
+        <translation>Second opinion: from the raw values, without intervals</translation>
+    </message>
+    <message>
+        <source>Друга думка</source>
+        <translation>Second opinion</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Значення</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Копіювати таблицю</source>
+        <translation>Copy table</translation>
     </message>
 </context>
 <context>
@@ -708,6 +1095,37 @@ The table is unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>kurvo::EditCommands</name>
+    <message>
+        <source>&amp;Скасувати</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторити</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Ви&amp;різати</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Копіювати</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Вставити</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Ви&amp;далити</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Виділити &amp;все</source>
+        <translation>Select &amp;All</translation>
+    </message>
+</context>
+<context>
     <name>kurvo::ExportMenus</name>
     <message>
         <source>Копіювати графік</source>
@@ -732,6 +1150,29 @@ The table is unchanged.</translation>
     <message>
         <source>Друкувати звіт…</source>
         <translation>Print report…</translation>
+    </message>
+    <message>
+        <source>Меню графіка</source>
+        <translation>Chart menu</translation>
+    </message>
+    <message>
+        <source>Меню результатів</source>
+        <translation>Results menu</translation>
+    </message>
+    <message>
+        <source>Таблиця розрахунку</source>
+        <translation>Calculation table</translation>
+    </message>
+    <message>
+        <source>Меню поля</source>
+        <translation>Field menu</translation>
+    </message>
+</context>
+<context>
+    <name>kurvo::HelpWindow</name>
+    <message>
+        <source>Довідка</source>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
@@ -771,6 +1212,46 @@ The table is unchanged.</translation>
     <message>
         <source>Повторити</source>
         <translation>Redo</translation>
+    </message>
+</context>
+<context>
+    <name>kurvo::MessageWindow</name>
+    <message>
+        <source>Помилка!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>Добре</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kurvo::RadioGroup</name>
+    <message>
+        <source>Координати:</source>
+        <translation>Coordinates:</translation>
+    </message>
+    <message>
+        <source>Координати</source>
+        <translation>Coordinates</translation>
+    </message>
+</context>
+<context>
+    <name>kurvo::SampleGrid</name>
+    <message>
+        <source>Таблиця значень</source>
+        <translation>Table of values</translation>
+    </message>
+    <message>
+        <source>Значення №%1</source>
+        <translation>Value No. %1</translation>
+    </message>
+</context>
+<context>
+    <name>kurvo::SampleSizeSelector</name>
+    <message>
+        <source>Кількість значень</source>
+        <translation>Number of values</translation>
     </message>
 </context>
 </TS>

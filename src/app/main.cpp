@@ -57,10 +57,8 @@ WindowRun RunWindow(int& argc, char** argv, bool mayShrink) {
     QGuiApplication::setDesktopFileName(QStringLiteral(KURVO_APP_ID));
     UseWindowLook(app);
     kurvo::SetDecimalSeparatorSource(&kurvo::LocaleDecimalSeparator);
-    // Installed, the module is in the program's library folder; built, beside the program.
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    kurvo::SetPrintingModuleFolders(
-        {programFolder + QStringLiteral("/" KURVO_PRINT_MODULE_FROM_PROGRAM), programFolder});
+    kurvo::SetPrintingModuleFolder(
+        kurvo::PrintingModuleFolder(QCoreApplication::applicationDirPath()));
 
     kurvo::MainForm mainForm;
     QScreen* screen = mainForm.screen();

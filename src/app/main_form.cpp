@@ -37,9 +37,9 @@
 #include "look/fonts.h"
 #include "look/icons.h"
 #include "ui/coordinates/radio_group.h"
+#include "ui/entry/edit_commands.h"
 #include "ui/entry/file_drop.h"
 #include "ui/entry/identification_edit.h"
-#include "ui/entry/layered_undo.h"
 #include "ui/entry/sample_grid.h"
 #include "ui/entry/sample_size_selection.h"
 #include "ui/entry/sample_size_selector.h"
@@ -89,6 +89,8 @@ MainForm::MainForm(FileDialogs* dialogs)
     WatchInputs();
     SetTabOrder();
     FormCreate();
+    // The entry at start is where the history begins.
+    history_.Follow(*this);
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     // The help and message windows come to life after the main window, as its children.
     form2_ = new HelpWindow(this);
@@ -248,8 +250,24 @@ void MainForm::CreateEntryUndo() {
     }
     connect(undo_, &QAction::triggered, this, &MainForm::UndoClick);
     connect(redo_, &QAction::triggered, this, &MainForm::RedoClick);
-    LayeredUndo::Install(*labeledEdit1_, *undo_, *redo_);
+    EditCommands::Install(*labeledEdit1_, *undo_, *redo_);
     stringGrid1_->AttachUndo(*undo_, *redo_);
+    // A change of the entry that no command made is typing: the history takes it as a step,
+    // one for each cell typed into and one for the identification.
+    const auto typed = [this] {
+        history_.Follow(*this);
+        UpdateUndoActions();
+    };
+    QAbstractItemModel* grid = stringGrid1_->model();
+    connect(grid, &QAbstractItemModel::dataChanged, this, typed);
+    connect(grid, &QAbstractItemModel::rowsInserted, this, typed);
+    connect(grid, &QAbstractItemModel::rowsRemoved, this, typed);
+    connect(labeledEdit1_, &QLineEdit::textChanged, this, typed);
+    // Leaving the cell or the field ends its typing: typing there again is a new step.
+    const auto typingEnded = [this] { history_.EndTyping(); };
+    connect(stringGrid1_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            typingEnded);
+    connect(labeledEdit1_, &QLineEdit::editingFinished, this, typingEnded);
     connect(stringGrid1_, &SampleGrid::PasteRequested, this, &MainForm::PasteIntoGrid);
     connect(FileDrop::Install(*this), &FileDrop::FilesDropped, this, &MainForm::FilesDropped);
 }
@@ -465,16 +483,23 @@ void MainForm::CloseProgrammClick() {
 }
 
 void MainForm::ComboBox1Select(int index) {
-    RunCommand(
-        this, [this, index] { kurvo::ComboBox1Select(*stringGrid1_, index, state_.SampleValues); });
+    RecordSampleChange([this, index] {
+        RunCommand(this, [this, index] {
+            kurvo::ComboBox1Select(*stringGrid1_, index, state_.SampleValues);
+        });
+    });
 }
 
 void MainForm::PasteIntoGrid() {
-    const std::string text = ClipboardText(kMaxSampleFileBytes);
+    std::optional<std::string> text;
+    RunCommand(this, [&text] { text = ClipboardText(kMaxSampleFileBytes); });
+    if (!text) {
+        return;
+    }
     const int row = stringGrid1_->CurrentCell().y();
     std::optional<std::string> line;
     RecordSampleChange(
-        [&] { RunCommand(this, [&] { line = PasteSampleText(state_, *this, row, text); }); });
+        [&] { RunCommand(this, [&] { line = PasteSampleText(state_, *this, row, *text); }); });
     if (line) {
         stringGrid1_->InsertIntoCell(Text(*line));
     }

@@ -30,8 +30,8 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-QLabel* Caption(const char* text, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+QLabel* Caption(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
     QFont font = TahomaPixels(kCaptionPixels);
     font.setBold(true);
     label->setFont(font);
@@ -63,7 +63,7 @@ void SetRow(QTableWidget& table, int row, const std::vector<std::string>& texts,
 CalculationTableWindow::CalculationTableWindow(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window) {
     setObjectName(QStringLiteral("CalculationTableWindow"));
-    setWindowTitle(QStringLiteral("Таблиця розрахунку"));
+    setWindowTitle(tr("Таблиця розрахунку"));
     setAccessibleName(windowTitle());
     setFont(TahomaPixels(kTextPixels));
     CreateControls();
@@ -73,17 +73,15 @@ CalculationTableWindow::CalculationTableWindow(QWidget* mainWindow)
 
 void CalculationTableWindow::CreateControls() {
     auto* layout = new QVBoxLayout(this);
-    emptyNote_ = new QLabel(
-        QStringLiteral("Таблиця заповнюється після кожного завершеного розрахунку."), this);
+    emptyNote_ = new QLabel(tr("Таблиця заповнюється після кожного завершеного розрахунку."), this);
     emptyNote_->setObjectName(QStringLiteral("EmptyNote"));
     layout->addWidget(emptyNote_);
 
-    layout->addWidget(Caption("Розрахунок X² за інтервалами", this));
-    intervals_ =
-        ReadOnlyTable(QStringLiteral("IntervalTable"), QStringLiteral("Таблиця інтервалів"), this);
+    layout->addWidget(Caption(tr("Розрахунок X² за інтервалами"), this));
+    intervals_ = ReadOnlyTable(QStringLiteral("IntervalTable"), tr("Таблиця інтервалів"), this);
     intervals_->setAccessibleDescription(
-        QStringLiteral("Для кожного інтервалу: межі, середина, частоти, ймовірності і доданок X²; "
-                       "останній рядок — суми"));
+        tr("Для кожного інтервалу: межі, середина, частоти, ймовірності і доданок X²; "
+           "останній рядок — суми"));
     intervals_->setColumnCount(static_cast<int>(kIntervalTableColumns));
     QStringList headers;
     for (const std::string& header : IntervalTableHeader()) {
@@ -105,14 +103,12 @@ void CalculationTableWindow::CreateControls() {
     notes_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(notes_);
 
-    opinionCaption_ = Caption("Друга думка: за вихідними значеннями, без інтервалів", this);
+    opinionCaption_ = Caption(tr("Друга думка: за вихідними значеннями, без інтервалів"), this);
     layout->addWidget(opinionCaption_);
     auto* opinionRow = new QHBoxLayout;
-    opinionTable_ =
-        ReadOnlyTable(QStringLiteral("OpinionTable"), QStringLiteral("Друга думка"), this);
+    opinionTable_ = ReadOnlyTable(QStringLiteral("OpinionTable"), tr("Друга думка"), this);
     opinionTable_->setColumnCount(2);
-    opinionTable_->setHorizontalHeaderLabels(
-        {QStringLiteral("Величина"), QStringLiteral("Значення")});
+    opinionTable_->setHorizontalHeaderLabels({tr("Величина"), tr("Значення")});
     opinionTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     opinionTable_->horizontalHeader()->setStretchLastSection(true);
     opinionRow->addWidget(opinionTable_, 1);
@@ -121,7 +117,7 @@ void CalculationTableWindow::CreateControls() {
     opinionRow->addWidget(plot_, 1);
     layout->addLayout(opinionRow, 1);
 
-    auto* copy = new QAction(QStringLiteral("Копіювати таблицю"), this);
+    auto* copy = new QAction(tr("Копіювати таблицю"), this);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WindowShortcut);
     connect(copy, &QAction::triggered, this, &CalculationTableWindow::CopyToClipboard);

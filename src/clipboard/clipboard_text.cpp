@@ -4,10 +4,12 @@
 #include "clipboard/clipboard_text.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 
 #include "clipboard/x11_selection.h"
+#include "core/floating_point_error.h"
 
 // Last: its macros would rename words of the headers above.
 #include <X11/Xlib.h>
@@ -15,7 +17,7 @@
 namespace kurvo {
 namespace {
 
-// As long as Qt waits for a clipboard owner.
+// The whole read: as long as Qt waits for each of an owner's answers.
 constexpr std::chrono::milliseconds kOwnerPatience{5000};
 
 // The display Qt shows the window on, when that is an X server.
@@ -32,13 +34,22 @@ std::optional<std::string> X11DisplayName() {
 std::string ClipboardText(std::size_t limit, QClipboard::Mode mode) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     const bool selection = mode == QClipboard::Selection;
-    // Our own copy is at hand without a transfer; another program's is read over X ourselves.
+    // Our own copy is at hand without a transfer; another program's is read over X ourselves,
+    // and Qt, which would wait again and read without a bound, is asked only when our own
+    // connection cannot be made.
     if (!(selection ? clipboard->ownsSelection() : clipboard->ownsClipboard())) {
         if (const auto display = X11DisplayName()) {
-            if (auto text = ReadX11SelectionText(
-                    *display, selection ? X11Selection::Primary : X11Selection::Clipboard, limit,
-                    kOwnerPatience)) {
-                return std::move(*text);
+            SelectionText read = ReadX11SelectionText(
+                *display, selection ? X11Selection::Primary : X11Selection::Clipboard, limit,
+                kOwnerPatience);
+            if (read.outcome == SelectionText::Outcome::NotAnswering) {
+                throw CommandFailure(
+                    QCoreApplication::translate("ClipboardText",
+                                                "Програма, що тримає буфер обміну, не відповідає")
+                        .toStdString());
+            }
+            if (read.outcome == SelectionText::Outcome::Read) {
+                return std::move(read.text);
             }
         }
     }

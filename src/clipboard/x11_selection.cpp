@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace kurvo {
 namespace {
@@ -48,12 +50,11 @@ std::array<xcb_atom_t, kAtomCount> InternAtoms(xcb_connection_t* connection,
     return atoms;
 }
 
-// The next event that `wanted` accepts; the others are dropped. Nothing once `patience` has
+// The next event that `wanted` accepts; the others are dropped. Nothing once `deadline` has
 // passed without it or the connection broke.
 template <typename Wanted>
 XcbReply<xcb_generic_event_t> WaitForEvent(xcb_connection_t* connection,
-                                           std::chrono::milliseconds patience, Wanted wanted) {
-    const Clock::time_point deadline = Clock::now() + patience;
+                                           Clock::time_point deadline, Wanted wanted) {
     xcb_flush(connection);
     for (;;) {
         while (XcbReply<xcb_generic_event_t> event{xcb_poll_for_event(connection)}) {
@@ -88,71 +89,115 @@ XcbReply<xcb_get_property_reply_t> TakeProperty(xcb_connection_t* connection, xc
         nullptr));
 }
 
+std::string Utf8FromLatin1(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x80) {
+            text += byte;
+        } else {
+            text += static_cast<char>(0xC0 | (code >> 6));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return text;
+}
+
+// A piece of text: 8-bit units of UTF-8 or of Latin-1, whichever form was asked for (an older
+// owner gives Latin-1 to either). Anything else, 16- or 32-bit units or another type, is not
+// taken for text, whatever its bytes.
+bool IsText(const xcb_get_property_reply_t& reply, xcb_atom_t utf8) {
+    return reply.format == 8 && (reply.type == utf8 || reply.type == XCB_ATOM_STRING);
+}
+
+// Adds the piece to the text as UTF-8.
 void Append(std::string& text, const xcb_get_property_reply_t& reply) {
-    const int length = xcb_get_property_value_length(&reply);
-    text.append(static_cast<const char*>(xcb_get_property_value(&reply)),
-                static_cast<std::size_t>(length));
+    const std::string_view bytes(static_cast<const char*>(xcb_get_property_value(&reply)),
+                                 static_cast<std::size_t>(xcb_get_property_value_length(&reply)));
+    text += reply.type == XCB_ATOM_STRING ? Utf8FromLatin1(bytes) : std::string(bytes);
+}
+
+SelectionText Answered(std::string text) {
+    return {SelectionText::Outcome::Read, std::move(text)};
+}
+
+SelectionText NotAnswering() {
+    return {SelectionText::Outcome::NotAnswering, {}};
 }
 
 class SelectionReader {
   public:
     SelectionReader(xcb_connection_t* connection, xcb_window_t window, const char* selection,
-                    std::size_t limit, std::chrono::milliseconds patience)
+                    std::size_t limit, Clock::time_point deadline)
         : connection_(connection),
           window_(window),
           limit_(limit),
-          patience_(patience),
+          deadline_(deadline),
           atoms_(InternAtoms(connection, selection)) {}
 
-    std::optional<std::string> Read() {
+    SelectionText Read() {
         const XcbReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
             connection_, xcb_get_selection_owner(connection_, atoms_[kSelection]), nullptr));
         if (!owner) {
-            return std::nullopt;
+            return {SelectionText::Outcome::Unreachable, {}};
         }
         if (owner->owner == XCB_NONE) {
-            return std::string();
+            return Answered({});
         }
-        xcb_convert_selection(connection_, window_, atoms_[kSelection], atoms_[kUtf8String],
-                              atoms_[kProperty], XCB_CURRENT_TIME);
+        // UTF-8 first; Latin-1 from owners older than it.
+        for (const xcb_atom_t form : {atoms_[kUtf8String], xcb_atom_t{XCB_ATOM_STRING}}) {
+            if (std::optional<SelectionText> read = Convert(form)) {
+                return std::move(*read);
+            }
+        }
+        return Answered({});
+    }
+
+  private:
+    // What the owner gave in the form `form`; nothing when it does not give that form.
+    std::optional<SelectionText> Convert(xcb_atom_t form) {
+        xcb_convert_selection(connection_, window_, atoms_[kSelection], form, atoms_[kProperty],
+                              XCB_CURRENT_TIME);
         const auto notified =
-            WaitForEvent(connection_, patience_, [this](const xcb_generic_event_t& event) {
+            WaitForEvent(connection_, deadline_, [this](const xcb_generic_event_t& event) {
                 return EventType(event) == XCB_SELECTION_NOTIFY &&
                        reinterpret_cast<const xcb_selection_notify_event_t&>(event).requestor ==
                            window_;
             });
-        if (!notified ||
-            reinterpret_cast<const xcb_selection_notify_event_t*>(notified.get())->property ==
-                XCB_ATOM_NONE) {
+        if (!notified) {
+            return NotAnswering();
+        }
+        if (reinterpret_cast<const xcb_selection_notify_event_t*>(notified.get())->property ==
+            XCB_ATOM_NONE) {
             return std::nullopt;
         }
         const auto first = TakeProperty(connection_, window_, atoms_[kProperty], limit_ + 1);
         if (!first) {
-            return std::nullopt;
+            return Answered({});
         }
         if (first->type == atoms_[kIncr]) {
             return ReadInSteps();
         }
-        if (first->type != atoms_[kUtf8String]) {
-            return std::nullopt;
+        if (!IsText(*first, atoms_[kUtf8String])) {
+            return Answered({});
         }
         std::string text;
         Append(text, *first);
-        if (first->bytes_after > 0) {
+        if (text.size() > limit_ || first->bytes_after > 0) {
             // Left unread: the property is ours, and the window goes with the connection.
             text.resize(limit_ + 1);
         }
-        return text;
+        return Answered(std::move(text));
     }
 
-  private:
     // The owner's transfer in steps: each deletion of the property asks for the next piece, and
     // an empty piece ends the text. Reading stops as soon as the text is known to be too long.
-    std::optional<std::string> ReadInSteps() {
+    SelectionText ReadInSteps() {
         std::string text;
         for (;;) {
             const auto written =
-                WaitForEvent(connection_, patience_, [this](const xcb_generic_event_t& event) {
+                WaitForEvent(connection_, deadline_, [this](const xcb_generic_event_t& event) {
                     if (EventType(event) != XCB_PROPERTY_NOTIFY) {
                         return false;
                     }
@@ -162,23 +207,23 @@ class SelectionReader {
                            change.state == XCB_PROPERTY_NEW_VALUE;
                 });
             if (!written) {
-                return std::nullopt;
+                return NotAnswering();
             }
             const auto piece =
                 TakeProperty(connection_, window_, atoms_[kProperty], limit_ + 1 - text.size());
             if (!piece) {
-                return std::nullopt;
+                return Answered({});
             }
             if (xcb_get_property_value_length(piece.get()) == 0) {
-                return text;
+                return Answered(std::move(text));
             }
-            if (piece->type != atoms_[kUtf8String]) {
-                return std::nullopt;
+            if (!IsText(*piece, atoms_[kUtf8String])) {
+                return Answered({});
             }
             Append(text, *piece);
             if (text.size() > limit_ || piece->bytes_after > 0) {
                 text.resize(limit_ + 1);
-                return text;
+                return Answered(std::move(text));
             }
         }
     }
@@ -186,27 +231,27 @@ class SelectionReader {
     xcb_connection_t* connection_;
     xcb_window_t window_;
     std::size_t limit_;
-    std::chrono::milliseconds patience_;
+    Clock::time_point deadline_;
     std::array<xcb_atom_t, kAtomCount> atoms_;
 };
 
 }  // namespace
 
-std::optional<std::string> ReadX11SelectionText(const std::string& display, X11Selection selection,
-                                                std::size_t limit,
-                                                std::chrono::milliseconds patience) {
+SelectionText ReadX11SelectionText(const std::string& display, X11Selection selection,
+                                   std::size_t limit, std::chrono::milliseconds patience) {
+    const Clock::time_point deadline = Clock::now() + patience;
     int screenNumber = 0;
     const std::unique_ptr<xcb_connection_t, Disconnect> connection(
         xcb_connect(display.c_str(), &screenNumber));
     if (xcb_connection_has_error(connection.get()) != 0) {
-        return std::nullopt;
+        return {SelectionText::Outcome::Unreachable, {}};
     }
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));
     for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
         xcb_screen_next(&screens);
     }
     if (screens.rem == 0) {
-        return std::nullopt;
+        return {SelectionText::Outcome::Unreachable, {}};
     }
     // An unmapped window to receive the text; it tells us of each piece the owner writes.
     const xcb_window_t window = xcb_generate_id(connection.get());
@@ -215,7 +260,7 @@ std::optional<std::string> ReadX11SelectionText(const std::string& display, X11S
                       1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                       &events);
     const char* name = selection == X11Selection::Clipboard ? "CLIPBOARD" : "PRIMARY";
-    return SelectionReader(connection.get(), window, name, limit, patience).Read();
+    return SelectionReader(connection.get(), window, name, limit, deadline).Read();
 }
 
 }  // namespace kurvo

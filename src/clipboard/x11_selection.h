@@ -3,12 +3,12 @@
 
 #pragma once
 // The text of an X11 selection read over a connection of our own, stopping once it is known to be
-// too long. Qt's own reading fetches the whole text in small steps before it returns, which for a
-// text of megabytes holds the window for many seconds.
+// too long and once its one deadline has passed. Qt's own reading fetches the whole text in small
+// steps before it returns, waiting for each step anew, so that a large text or a slow owner holds
+// the window for as long as the owner likes.
 
 #include <chrono>
 #include <cstddef>
-#include <optional>
 #include <string>
 
 namespace kurvo {
@@ -16,12 +16,24 @@ namespace kurvo {
 // The clipboard proper (Ctrl+C, Ctrl+V), or the text last selected, pasted with the middle button.
 enum class X11Selection { Clipboard, Primary };
 
-// The text (UTF-8) the owner of `selection` on `display` gives, cut to its first `limit` + 1 bytes
-// at most: one byte more than `limit` tells a text too long. Empty when nobody owns it. Nothing
-// when the display cannot be reached, the owner gives the text in another form than UTF-8 or does
-// not answer within `patience` at any step: then the caller asks Qt, which knows the older forms.
-std::optional<std::string> ReadX11SelectionText(const std::string& display, X11Selection selection,
-                                                std::size_t limit,
-                                                std::chrono::milliseconds patience);
+struct SelectionText {
+    enum class Outcome {
+        // `text` holds what the owner gave; empty when nobody owns the selection or its owner has
+        // no text to give (or gives it in no form of 8-bit text).
+        Read,
+        // The owner did not give the whole text before the deadline.
+        NotAnswering,
+        // The display could not be reached.
+        Unreachable,
+    };
+    Outcome outcome = Outcome::Read;
+    std::string text;
+};
+
+// The text (UTF-8) the owner of `selection` on `display` gives as UTF-8 or, from an older owner,
+// as Latin-1, cut to its first `limit` + 1 bytes at most: one byte more than `limit` tells a text
+// too long. The whole read takes no longer than `patience`.
+SelectionText ReadX11SelectionText(const std::string& display, X11Selection selection,
+                                   std::size_t limit, std::chrono::milliseconds patience);
 
 }  // namespace kurvo

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include "io/file_failure.h"
 
@@ -17,7 +18,10 @@ void WriteRenderedFile(const std::string& fileName, const std::function<bool(QIO
     buffer.open(QIODevice::WriteOnly);
     if (!render(buffer)) {
         // Only a drawing that found no memory or no picture fails here: no system reason.
-        throw FileFailure("Cannot write", fileName, "Не вдалося побудувати вміст файлу");
+        throw FileFailure(
+            "Cannot write", fileName,
+            QCoreApplication::translate("RenderedFile", "Не вдалося побудувати вміст файлу")
+                .toStdString());
     }
     ReplaceFile(fileName,
                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),

@@ -3,6 +3,7 @@
 
 #include "export/report_pdf.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -31,7 +32,7 @@ QString ReportFileName(const std::string& identification, const QDate& date) {
     constexpr int kMostCharacters = 60;
     name = name.left(kMostCharacters).trimmed();
     if (name.isEmpty()) {
-        name = QStringLiteral("звіт");
+        name = QCoreApplication::translate("Report", "звіт");
     }
     return name + QLatin1Char(' ') + date.toString(QStringLiteral("yyyy-MM-dd"));
 }

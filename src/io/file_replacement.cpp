@@ -3,9 +3,9 @@
 
 #include "io/file_replacement.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -13,25 +13,30 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <random>
 
 #include "core/translated_text.h"
 #include "io/file_descriptor.h"
 #include "io/file_failure.h"
+#include "io/temporary_file.h"
 
 namespace kurvo {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr const char* kCreate = "Cannot create";
 constexpr const char* kWrite = "Cannot write";
 // Why a write onto the file being read is refused.
 constexpr CatalogueText kInputReason =
     KURVO_TEXT("FileReplacement", "Це файл, з якого читається вибірка");
-// The names of this program's temporary files: ".kurvograf-<random>.tmp".
-constexpr std::string_view kTemporaryPrefix = ".kurvograf-";
-constexpr std::string_view kTemporarySuffix = ".tmp";
-// As many links in a row as the system itself follows.
-constexpr int kMaxLinks = 40;
+// Why a write is given up when another program swapped the target while it was written.
+constexpr CatalogueText kChangedReason =
+    KURVO_TEXT("FileReplacement", "Файл змінився під час запису");
+// Why a write into a FIFO or device is given up.
+constexpr CatalogueText kStalledReason =
+    KURVO_TEXT("FileReplacement", "Програма, що читає файл, не приймає даних");
+// Never a controlling terminal, and a FIFO without a reader fails at once instead of hanging.
+constexpr int kOpenFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 std::string FolderOf(const std::string& fileName) {
     const auto slash = fileName.find_last_of('/');
@@ -50,32 +55,9 @@ FileIdentity IdentityIn(const struct stat& seen) {
     return {seen.st_dev, seen.st_ino};
 }
 
-// Follows the symbolic links `fileName` ends in, also a dangling one, to the name of what it
-// points at; `seen` describes that and `exists` says whether there is anything. False with
-// errno set when a name cannot be looked at or the links go round.
-bool FollowLinks(std::string& fileName, struct stat& seen, bool& exists) {
-    for (int hops = 0;; ++hops) {
-        if (::lstat(fileName.c_str(), &seen) != 0) {
-            exists = false;
-            return errno == ENOENT;
-        }
-        exists = true;
-        if (!S_ISLNK(seen.st_mode)) {
-            return true;
-        }
-        if (hops == kMaxLinks) {
-            errno = ELOOP;
-            return false;
-        }
-        std::string target(PATH_MAX, '\0');
-        const ssize_t length = ::readlink(fileName.c_str(), target.data(), target.size());
-        if (length < 0) {
-            return false;
-        }
-        target.resize(static_cast<std::size_t>(length));
-        fileName =
-            !target.empty() && target.front() == '/' ? target : FolderOf(fileName) + "/" + target;
-    }
+bool SameFile(const struct stat& one, const struct stat& other) {
+    return IdentityIn(one) == IdentityIn(other) &&
+           (one.st_mode & S_IFMT) == (other.st_mode & S_IFMT);
 }
 
 // Writes all of `bytes` at the file's position; false with errno set when a write fails.
@@ -120,142 +102,6 @@ std::string ReadPrefix(int fd, std::size_t length) {
     return bytes;
 }
 
-std::string RandomTemporaryName() {
-    static std::mt19937_64 random{std::random_device{}()};
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string name(kTemporaryPrefix);
-    for (std::uint64_t bits = random(), i = 0; i < 12; ++i, bits >>= 4) {
-        name += kDigits[bits & 0xF];
-    }
-    return name + std::string(kTemporarySuffix);
-}
-
-bool IsTemporaryName(std::string_view name) {
-    return name.size() > kTemporaryPrefix.size() + kTemporarySuffix.size() &&
-           name.starts_with(kTemporaryPrefix) && name.ends_with(kTemporarySuffix);
-}
-
-// True when `name` in `folder` is still the file open as `fd`.
-bool StillNamed(int folder, const char* name, int fd) {
-    struct stat named {};
-    struct stat open {};
-    return ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &open) == 0 &&
-           IdentityIn(named) == IdentityIn(open);
-}
-
-// Temporary files of this program that no running writer holds locked are left over from a
-// run that was killed: removed, so that crashes leave nothing behind for long. Other users'
-// files are left alone.
-void RemoveStaleTemporaries(int folder) {
-    const int listingFd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listingFd < 0) {
-        return;
-    }
-    DIR* listing = ::fdopendir(listingFd);
-    if (listing == nullptr) {
-        ::close(listingFd);
-        return;
-    }
-    while (const dirent* entry = ::readdir(listing)) {
-        if (!IsTemporaryName(entry->d_name)) {
-            continue;
-        }
-        FileDescriptor file(::openat(folder, entry->d_name,
-                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        struct stat seen {};
-        if (file.get() >= 0 && ::fstat(file.get(), &seen) == 0 && S_ISREG(seen.st_mode) &&
-            seen.st_uid == ::geteuid() && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0 &&
-            StillNamed(folder, entry->d_name, file.get())) {
-            ::unlinkat(folder, entry->d_name, 0);
-        }
-    }
-    ::closedir(listing);
-}
-
-// Unnamed files can be given a name without privileges only through /proc.
-bool CanNameUnnamedFiles() {
-    static const bool can = ::access("/proc/self/fd", F_OK) == 0;
-    return can;
-}
-
-// The new content's file while it is written: unnamed where the file system allows, so that a
-// crash leaves nothing; otherwise under a temporary name, removed unless it was put in place.
-// Either is locked as long as this program has it open, which tells it from a leftover.
-class TemporaryFile {
-  public:
-    explicit TemporaryFile(int folder) : folder_(folder) {}
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
-        if (!name_.empty()) {
-            ::unlinkat(folder_, name_.c_str(), 0);
-        }
-    }
-
-    int fd() const { return file_.get(); }
-
-    // False with errno set when the folder admits no new file.
-    bool Create() {
-        if (CanNameUnnamedFiles()) {
-            file_.Reset(::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
-            if (fd() >= 0) {
-                return ::flock(fd(), LOCK_EX) == 0;
-            }
-            if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-                return false;
-            }
-        }
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const std::string name = RandomTemporaryName();
-            file_.Reset(
-                ::openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-            if (fd() < 0) {
-                if (errno == EEXIST) {
-                    continue;
-                }
-                return false;
-            }
-            name_ = name;
-            // Another writer may have taken it for a leftover before it was locked.
-            if (::flock(fd(), LOCK_EX) == 0 && StillNamed(folder_, name_.c_str(), fd())) {
-                return true;
-            }
-            name_.clear();
-        }
-        errno = EEXIST;
-        return false;
-    }
-
-    // Gives the file the name `target`, replacing any file of that name when `replace`; -1
-    // with errno set on failure.
-    int PutInPlace(DurableSteps& steps, const std::string& target, bool replace) {
-        if (name_.empty()) {
-            if (!replace) {
-                return steps.LinkUnnamed(fd(), folder_, target.c_str());
-            }
-            // A link cannot replace a name: the file is named, still locked, for the rename.
-            for (int attempt = 0; attempt < 100 && name_.empty(); ++attempt) {
-                const std::string name = RandomTemporaryName();
-                if (steps.LinkUnnamed(fd(), folder_, name.c_str()) == 0) {
-                    name_ = name;
-                } else if (errno != EEXIST) {
-                    return -1;
-                }
-            }
-        }
-        if (steps.Rename(folder_, name_.c_str(), target.c_str()) != 0) {
-            return -1;
-        }
-        name_.clear();
-        return 0;
-    }
-
-  private:
-    int folder_;
-    FileDescriptor file_;
-    std::string name_;
-};
-
 // Gives the new file the old one's owner, group and mode; false when the system does not let
 // this user do so (or drops a bit, as it does with setgid for a group the user is not in).
 bool TakeOwnerAndMode(int fd, const struct stat& old) {
@@ -278,93 +124,201 @@ bool HasAccessList(int fd) {
     return ::fgetxattr(fd, "system.posix_acl_access", nullptr, 0) >= 0;
 }
 
-class Replacement {
+// Keeps SIGPIPE from this thread while it lives, and takes back one raised meanwhile: a reader
+// that goes away shows as the write's EPIPE instead of ending the program.
+class PipeSignalHeld {
   public:
-    Replacement(const std::string& fileName, std::string_view bytes,
-                const ReplacementOptions& options, DurableSteps& steps)
-        : fileName_(fileName), bytes_(bytes), options_(options), steps_(steps) {}
-
-    void Run() {
-        std::string target = fileName_;
-        struct stat seen {};
-        bool exists = false;
-        if (!FollowLinks(target, seen, exists)) {
-            throw FileFailure(kCreate, fileName_, errno);
+    PipeSignalHeld() {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
+    }
+    PipeSignalHeld(const PipeSignalHeld&) = delete;
+    PipeSignalHeld& operator=(const PipeSignalHeld&) = delete;
+    ~PipeSignalHeld() {
+        const timespec now{};
+        while (sigtimedwait(&pipe_, nullptr, &now) == SIGPIPE) {
         }
-        if (!exists) {
-            Create(target);
-        } else if (S_ISDIR(seen.st_mode)) {
-            throw FileFailure(kCreate, fileName_, EISDIR);
-        } else {
-            Replace(target, S_ISREG(seen.st_mode));
-        }
+        pthread_sigmask(SIG_SETMASK, &before_, nullptr);
     }
 
   private:
-    void Create(const std::string& target) {
-        FileDescriptor folder(OpenFolder(target));
-        RemoveStaleTemporaries(folder.get());
-        TemporaryFile temporary(folder.get());
-        if (!temporary.Create()) {
-            throw FileFailure(kCreate, fileName_, errno);
-        }
-        Fill(temporary);
-        if (temporary.PutInPlace(steps_, BaseOf(target), false) != 0) {
-            throw FileFailure(kCreate, fileName_, errno);
-        }
-        steps_.SyncFolder(folder.get());
-    }
+    sigset_t pipe_{};
+    sigset_t before_{};
+};
 
-    void Replace(const std::string& target, bool regular) {
-        // Writing over a file the user may not change is refused, as writing in place would be.
-        // Non-blocking, so that a FIFO without a reader fails at once instead of hanging.
-        constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-        // Opened for reading too where it may be, to keep the bytes an in-place write overwrites;
-        // never a FIFO, which would then always open, reader or not.
-        FileDescriptor file(::open(target.c_str(), (regular ? O_RDWR : O_WRONLY) | kFlags));
-        if (file.get() < 0 && regular && errno == EACCES) {
-            file.Reset(::open(target.c_str(), O_WRONLY | kFlags));
+// A folder, open, and a name in it.
+struct Place {
+    FileDescriptor folder;
+    std::string name;
+};
+
+// A file this write made through a link to a missing file: removed again unless the write
+// succeeds, so that a failure leaves nothing new behind.
+class MadeThroughLink {
+  public:
+    MadeThroughLink(const Place* place, int fd) : place_(place), fd_(fd) {}
+    MadeThroughLink(const MadeThroughLink&) = delete;
+    MadeThroughLink& operator=(const MadeThroughLink&) = delete;
+    ~MadeThroughLink() {
+        if (place_ != nullptr && StillNamed(place_->folder.get(), place_->name.c_str(), fd_)) {
+            ::unlinkat(place_->folder.get(), place_->name.c_str(), 0);
         }
+    }
+    void Keep() { place_ = nullptr; }
+
+  private:
+    const Place* place_;
+    int fd_;
+};
+
+class Replacement {
+  public:
+    Replacement(const std::string& fileName, std::string_view bytes,
+                const ReplacementOptions& options, ReplacementSteps& steps)
+        : fileName_(fileName), bytes_(bytes), options_(options), steps_(steps) {}
+
+    // What the name leads to (links followed by open(2) itself) decides how it gets the bytes:
+    //
+    //   nothing, the name free             a new file, named once written whole
+    //   nothing, behind a link             made through the link, then as a regular file
+    //   the file being read, a folder      refused
+    //   a FIFO or device                   written directly, within the reader's patience
+    //   a regular file (Replace)           one name, no access list, a folder that takes new
+    //                                      files, an owner and mode this process may give:
+    //                                      a new file renamed over it; otherwise in place
+    //   changed while written              refused, the old file kept
+    void Run() {
+        FileDescriptor file;
         struct stat old {};
-        if (file.get() < 0 || ::fstat(file.get(), &old) != 0) {
-            throw FileFailure(kCreate, fileName_, errno);
+        bool made = false;
+        if (!OpenExisting(file, old)) {
+            struct stat named {};
+            if (::lstat(fileName_.c_str(), &named) != 0 || !S_ISLNK(named.st_mode)) {
+                Create();
+                return;
+            }
+            file.Reset(steps_.OpenTarget(fileName_.c_str(), O_WRONLY | O_CREAT | kOpenFlags));
+            if (file.get() < 0 || ::fstat(file.get(), &old) != 0) {
+                throw FileFailure(kCreate, fileName_, errno);
+            }
+            made = S_ISREG(old.st_mode) && old.st_size == 0 && old.st_nlink == 1 &&
+                   old.st_uid == ::geteuid();
         }
         if (options_.input && *options_.input == IdentityIn(old)) {
             throw FileFailure(kCreate, fileName_, Translated(kInputReason));
         }
         if (!S_ISREG(old.st_mode)) {
-            // A FIFO or a device is written to, never replaced.
             WriteDirectly(file.get());
             return;
         }
-        if (old.st_nlink > 1 || HasAccessList(file.get())) {
-            WriteInPlace(file.get(), old);
-            return;
-        }
-        FileDescriptor folder(OpenFolder(target));
-        RemoveStaleTemporaries(folder.get());
-        TemporaryFile temporary(folder.get());
-        if (!temporary.Create()) {
-            // A folder that admits no new file still lets an existing writable file be rewritten.
-            if (errno == EACCES || errno == EPERM) {
-                WriteInPlace(file.get(), old);
-                return;
+        Replace(file.get(), old, made);
+    }
+
+  private:
+    // Opens what the name leads to, once its kind is known: a regular file for reading too
+    // where it may be, to keep the bytes an in-place write overwrites; never a FIFO, which would
+    // then always open, reader or not. False when the name leads to nothing.
+    bool OpenExisting(FileDescriptor& file, struct stat& old) {
+        const FileDescriptor probe(::open(fileName_.c_str(), O_PATH | O_CLOEXEC));
+        struct stat seen {};
+        if (probe.get() < 0 || ::fstat(probe.get(), &seen) != 0) {
+            if (errno == ENOENT) {
+                return false;
             }
             throw FileFailure(kCreate, fileName_, errno);
         }
-        if (!TakeOwnerAndMode(temporary.fd(), old)) {
-            WriteInPlace(file.get(), old);
-            return;
+        if (S_ISDIR(seen.st_mode)) {
+            throw FileFailure(kCreate, fileName_, EISDIR);
+        }
+        // Writing over a file the user may not change is refused, as writing in place would be.
+        const bool regular = S_ISREG(seen.st_mode);
+        file.Reset(steps_.OpenTarget(fileName_.c_str(), (regular ? O_RDWR : O_WRONLY) | kOpenFlags));
+        if (file.get() < 0 && regular && errno == EACCES) {
+            file.Reset(steps_.OpenTarget(fileName_.c_str(), O_WRONLY | kOpenFlags));
+        }
+        if (file.get() < 0 || ::fstat(file.get(), &old) != 0) {
+            throw FileFailure(kCreate, fileName_, errno);
+        }
+        // Swapped between the look and the open: what is open now is not what was judged.
+        if (!SameFile(old, seen)) {
+            throw FileFailure(kWrite, fileName_, Translated(kChangedReason));
+        }
+        return true;
+    }
+
+    void Create() {
+        const FileDescriptor folder(OpenFolder(FolderOf(fileName_)));
+        RemoveStaleTemporaries(folder.get());
+        TemporaryFile temporary(folder.get());
+        if (!temporary.Create()) {
+            throw FileFailure(kCreate, fileName_, errno);
         }
         Fill(temporary);
-        if (temporary.PutInPlace(steps_, BaseOf(target), true) != 0) {
-            throw FileFailure(kWrite, fileName_, errno);
+        if (temporary.PutInPlace(steps_, BaseOf(fileName_), false) != 0) {
+            throw FileFailure(kCreate, fileName_, errno);
         }
         steps_.SyncFolder(folder.get());
     }
 
-    int OpenFolder(const std::string& target) {
-        const std::string folder = FolderOf(target);
+    // `file` is the regular file open, `made` when this write made it through a link.
+    void Replace(int file, const struct stat& old, bool made) {
+        if (old.st_nlink > 1 || HasAccessList(file)) {
+            WriteInPlace(file, old);
+            return;
+        }
+        const std::optional<Place> place = Locate(file);
+        if (!place) {
+            WriteInPlace(file, old);
+            return;
+        }
+        MadeThroughLink madeFile(made ? &*place : nullptr, file);
+        RemoveStaleTemporaries(place->folder.get());
+        TemporaryFile temporary(place->folder.get());
+        if (!temporary.Create()) {
+            // A folder that admits no new file still lets an existing writable file be rewritten.
+            if (errno != EACCES && errno != EPERM) {
+                throw FileFailure(kCreate, fileName_, errno);
+            }
+            WriteInPlace(file, old);
+        } else if (!TakeOwnerAndMode(temporary.fd(), old)) {
+            WriteInPlace(file, old);
+        } else {
+            Fill(temporary);
+            // The name must still be the file judged: another's file put there is not replaced.
+            if (!StillNamed(place->folder.get(), place->name.c_str(), file)) {
+                throw FileFailure(kWrite, fileName_, Translated(kChangedReason));
+            }
+            if (temporary.PutInPlace(steps_, place->name, true) != 0) {
+                throw FileFailure(kWrite, fileName_, errno);
+            }
+            steps_.SyncFolder(place->folder.get());
+        }
+        madeFile.Keep();
+    }
+
+    // The folder and the name of the regular file open as `file`: the given ones, or where the
+    // system's following of a link led. Nothing when that cannot be known (no /proc).
+    std::optional<Place> Locate(int file) {
+        std::string path = fileName_;
+        struct stat named {};
+        if (::lstat(path.c_str(), &named) != 0 || S_ISLNK(named.st_mode)) {
+            path.assign(PATH_MAX, '\0');
+            const std::string self = "/proc/self/fd/" + std::to_string(file);
+            const ssize_t length = ::readlink(self.c_str(), path.data(), path.size());
+            if (length <= 0 || path.front() != '/') {
+                return std::nullopt;
+            }
+            path.resize(static_cast<std::size_t>(length));
+        }
+        Place place{FileDescriptor(OpenFolder(FolderOf(path))), BaseOf(path)};
+        if (!StillNamed(place.folder.get(), place.name.c_str(), file)) {
+            throw FileFailure(kWrite, fileName_, Translated(kChangedReason));
+        }
+        return place;
+    }
+
+    int OpenFolder(const std::string& folder) {
         int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0 && errno == EACCES) {
             // A folder that may be entered but not listed still takes new files.
@@ -382,11 +336,30 @@ class Replacement {
         }
     }
 
+    // A FIFO or device, open without blocking: its reader gets the patience to take the bytes,
+    // however it reads them, and no more, so that a stalled reader cannot hold the window.
     void WriteDirectly(int fd) {
-        // A FIFO with a reader takes all the bytes, however slowly it is read.
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        if (!WriteAll(fd, bytes_)) {
-            throw FileFailure(kWrite, fileName_, errno);
+        const PipeSignalHeld held;
+        const Clock::time_point deadline = Clock::now() + options_.readerPatience;
+        std::string_view rest = bytes_;
+        while (!rest.empty()) {
+            const ssize_t put = ::write(fd, rest.data(), rest.size());
+            if (put >= 0) {
+                rest.remove_prefix(static_cast<std::size_t>(put));
+                continue;
+            }
+            if (errno == EINTR) {
+                continue;
+            }
+            if (errno != EAGAIN) {
+                throw FileFailure(kWrite, fileName_, errno);
+            }
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd ready{fd, POLLOUT, 0};
+            if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) == 0) {
+                throw FileFailure(kWrite, fileName_, Translated(kStalledReason));
+            }
         }
     }
 
@@ -419,25 +392,29 @@ class Replacement {
     const std::string& fileName_;
     std::string_view bytes_;
     const ReplacementOptions& options_;
-    DurableSteps& steps_;
+    ReplacementSteps& steps_;
 };
 
 }  // namespace
 
-int DurableSteps::SyncFile(int fd) {
+int ReplacementSteps::OpenTarget(const char* fileName, int flags) {
+    return ::open(fileName, flags, 0666);
+}
+
+int ReplacementSteps::SyncFile(int fd) {
     return ::fsync(fd);
 }
 
-int DurableSteps::LinkUnnamed(int fd, int folder, const char* to) {
+int ReplacementSteps::LinkUnnamed(int fd, int folder, const char* to) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     return ::linkat(AT_FDCWD, self.c_str(), folder, to, AT_SYMLINK_FOLLOW);
 }
 
-int DurableSteps::Rename(int folder, const char* from, const char* to) {
+int ReplacementSteps::Rename(int folder, const char* from, const char* to) {
     return ::renameat(folder, from, folder, to);
 }
 
-int DurableSteps::SyncFolder(int folder) {
+int ReplacementSteps::SyncFolder(int folder) {
     // A folder open only as a path cannot be synced; its rename stands all the same.
     return ::fsync(folder);
 }
@@ -452,7 +429,7 @@ std::optional<FileIdentity> IdentityOf(const std::string& fileName) {
 
 void ReplaceFile(const std::string& fileName, std::string_view bytes,
                  const ReplacementOptions& options) {
-    DurableSteps systemSteps;
+    ReplacementSteps systemSteps;
     Replacement(fileName, bytes, options, options.steps ? *options.steps : systemSteps).Run();
 }
 

@@ -10,6 +10,8 @@
 #include <QString>
 #include <functional>
 
+#include "print/printing_note.h"
+
 class QPagedPaintDevice;
 class QPrinter;
 class QWidget;

@@ -3,6 +3,7 @@
 
 // The printing module: the print dialog and the printer the report's pages are painted on. The
 // program loads it when the user first prints.
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -10,10 +11,12 @@
 
 #include "print/print_entries.h"
 
+KURVO_PRINTING_NOTE(KURVO_PRINTING_INTERFACE);
+
 extern "C" Q_DECL_EXPORT bool KurvoChoosePrinter(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
-    dialog.setWindowTitle(QStringLiteral("Друкувати звіт"));
+    dialog.setWindowTitle(QCoreApplication::translate("ReportPrinter", "Друкувати звіт"));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     return dialog.exec() == QDialog::Accepted;
 }

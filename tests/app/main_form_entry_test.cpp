@@ -110,7 +110,10 @@ TEST_F(MainFormEntryTest, RefusedPasteChangesNothingAndNamesTheLine) {
         EXPECT_EQ(QApplication::focusWidget()->objectName(), "StringGrid1Editor");
         EXPECT_EQ(Grid()->CurrentCell(), QPoint(1, 1));
     }
-    EXPECT_FALSE(form_->findChild<QAction*>("UndoSampleChange")->isEnabled());
+    // They left nothing to undo: undo takes back the last value typed.
+    Send(QKeySequence::Undo);
+    EXPECT_EQ(Grid()->ValueText(1), "");
+    EXPECT_EQ(Grid()->ValueText(0), "1");
 }
 
 TEST_F(MainFormEntryTest, OneLineIsPastedAtTheCaretAndTheEditorKeysWork) {
@@ -192,6 +195,48 @@ TEST_F(MainFormEntryTest, UndoAfterPasteLoadAndClearRestoresTheExactEarlierEntry
     EXPECT_EQ(Entry(), loaded);
     Send(QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(Entry(), pasted);
+}
+
+TEST_F(MainFormEntryTest, UndoTakesBackTheLastChangeWhereverItWasAndKeepsTheTyping) {
+    // Typing alone is a change to undo and redo.
+    TypeIdentification(QStringLiteral("Petrenko"));
+    Send(QKeySequence::Undo);
+    EXPECT_EQ(Identification()->text(), "");
+    Send(QKeySequence::Redo);
+    EXPECT_EQ(Identification()->text(), "Petrenko");
+
+    ClickValueCell(0);
+    Paste(Column(20));
+    ClickValueCell(4);
+    Type(QStringLiteral("44"));
+    ClickValueCell(5);
+    Type(QStringLiteral("77"));
+    const QStringList typed = Entry();
+
+    // Back in the identification, the last change is still the one in the last cell.
+    QTest::mouseClick(Identification(), Qt::LeftButton);
+    Send(QKeySequence::Undo);
+    EXPECT_EQ(Grid()->ValueText(5), "6,25");
+    EXPECT_EQ(Grid()->ValueText(4), "44");
+    EXPECT_EQ(Identification()->text(), "Petrenko");
+    Send(QKeySequence::Undo);
+    EXPECT_EQ(Grid()->ValueText(4), "5,25");
+    Send(QKeySequence::Undo);
+    EXPECT_EQ(Grid()->ValueText(0), "");
+    EXPECT_EQ(Identification()->text(), "Petrenko");
+    Send(QKeySequence::Undo);
+    EXPECT_EQ(Identification()->text(), "");
+    for (int i = 0; i < 4; ++i) {
+        Send(QKeySequence::Redo);
+    }
+    EXPECT_EQ(Entry(), typed);
+
+    // A later paste undone leaves the typing before it.
+    ClickValueCell(10);
+    Paste(Column(3));
+    EXPECT_EQ(Grid()->ValueText(12), "3,25");
+    Send(QKeySequence::Undo);
+    EXPECT_EQ(Entry(), typed);
 }
 
 TEST_F(MainFormEntryTest, GridMenuPastesAndUndoes) {

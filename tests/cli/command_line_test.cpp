@@ -259,6 +259,18 @@ TEST_F(CommandLineTest, EnglishWordsWithTheLocalesNumbers) {
     for (const ProgramRun* run : {&help, &version, &usage, &text, &json}) {
         EXPECT_FALSE(HasCyrillic(run->out + run->err)) << run->out << run->err;
     }
+
+    // The same keys and digits in either language; only the verdict's words differ.
+    std::string tsv = Kurvograf({"--results", "--format", "tsv", Q(good_)}, {}, english).out;
+    std::string ukrainianTsv = Kurvograf({"--results", "--format", "tsv", Q(good_)}).out;
+    const auto replaced = [](std::string& table, const std::string& from) {
+        const std::size_t at = table.find(from);
+        ASSERT_NE(at, std::string::npos) << table;
+        table.replace(at, from.size(), "<verdict>");
+    };
+    replaced(tsv, "Hence the hypothesis that the compared distributions agree is accepted.");
+    replaced(ukrainianTsv, "Отже, гіпотеза про відповідність порівнюваних розподілів приймається.");
+    EXPECT_EQ(tsv, ukrainianTsv);
 }
 
 TEST_F(CommandLineTest, FileNamesAfterTheEndOfOptions) {

@@ -15,12 +15,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
+#include "clipboard/clipboard_text.h"
+#include "clipboard/hostile_owner.h"
 #include "clipboard/x11_selection.h"
+#include "core/floating_point_error.h"
+#include "io/failure_text.h"
 
 namespace kurvo {
 namespace {
 
 using std::chrono::milliseconds;
+using testing::FailureText;
+using testing::HostileOwner;
 
 constexpr milliseconds kPatience{5000};
 constexpr std::size_t kMiB = std::size_t{1} << 20;
@@ -71,6 +79,13 @@ class X11SelectionTest : public ::testing::Test {
         // A round trip: the server has done both once it answers.
         std::free(xcb_get_input_focus_reply(connection.get(), xcb_get_input_focus(connection.get()),
                                             nullptr));
+    }
+
+    // The text read, which must have been given.
+    std::string Read(X11Selection selection, std::size_t limit) const {
+        SelectionText read = ReadX11SelectionText(display_, selection, limit, kPatience);
+        EXPECT_EQ(read.outcome, SelectionText::Outcome::Read);
+        return std::move(read.text);
     }
 
     std::string display_;
@@ -126,48 +141,93 @@ std::string TextOf(std::size_t bytes) {
 TEST_F(X11SelectionTest, ReadsAShortTextWhole) {
     const std::string column = "24,86\r\n25.1\n\tКМ-21 Петренко\n";
     Own(column);
-    EXPECT_EQ(ReadX11SelectionText(display_, X11Selection::Clipboard, kMiB, kPatience), column);
+    EXPECT_EQ(Read(X11Selection::Clipboard, kMiB), column);
     // The text last selected is another selection: the middle button pastes it.
     Own("25,1", "UTF8_STRING", X11Selection::Primary);
-    EXPECT_EQ(ReadX11SelectionText(display_, X11Selection::Primary, kMiB, kPatience), "25,1");
-    EXPECT_EQ(ReadX11SelectionText(display_, X11Selection::Clipboard, kMiB, kPatience), column);
+    EXPECT_EQ(Read(X11Selection::Primary, kMiB), "25,1");
+    EXPECT_EQ(Read(X11Selection::Clipboard, kMiB), column);
 }
 
 TEST_F(X11SelectionTest, ALongTextIsReadOnlyUntilItIsKnownTooLong) {
     // 10 MiB comes in pieces; the first already tells it is too long.
     const std::string text = TextOf(10 * kMiB);
     Own(text);
-    const auto read = ReadX11SelectionText(display_, X11Selection::Clipboard, kMiB, kPatience);
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->size(), kMiB + 1);
-    EXPECT_TRUE(*read == text.substr(0, kMiB + 1));
+    const std::string read = Read(X11Selection::Clipboard, kMiB);
+    EXPECT_EQ(read.size(), kMiB + 1);
+    EXPECT_TRUE(read == text.substr(0, kMiB + 1));
 }
 
 TEST_F(X11SelectionTest, ATextInSeveralPiecesWithinTheLimitIsReadWhole) {
     // Larger than one piece of xclip's, so the owner sends it in steps.
     const std::string text = TextOf(6 * kMiB);
     Own(text);
-    const auto read = ReadX11SelectionText(display_, X11Selection::Clipboard, 8 * kMiB, kPatience);
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->size(), text.size());
-    EXPECT_TRUE(*read == text);
+    const std::string read = Read(X11Selection::Clipboard, 8 * kMiB);
+    EXPECT_EQ(read.size(), text.size());
+    EXPECT_TRUE(read == text);
 }
 
-TEST_F(X11SelectionTest, TellsWhenItCannotReadSoQtIsAsked) {
-    // Text given as Latin-1: Qt knows the older forms of text.
+TEST_F(X11SelectionTest, LatinOneTextIsReadAsAnOlderOwnerGivesIt) {
     Own("24,86", "STRING");
-    EXPECT_EQ(ReadX11SelectionText(display_, X11Selection::Clipboard, kMiB, kPatience),
-              std::nullopt);
-    // No server there.
-    EXPECT_EQ(ReadX11SelectionText(":9999", X11Selection::Clipboard, kMiB, kPatience),
-              std::nullopt);
+    EXPECT_EQ(Read(X11Selection::Clipboard, kMiB), "24,86");
+    // No server there: Qt is left to say what it can.
+    EXPECT_EQ(ReadX11SelectionText(":9999", X11Selection::Clipboard, kMiB, kPatience).outcome,
+              SelectionText::Outcome::Unreachable);
+}
+
+TEST_F(X11SelectionTest, ASlowOrSilentOwnerHasOneDeadlineForTheWholeRead) {
+    for (const HostileOwner::Answer answer :
+         {HostileOwner::Answer::ByteByByte, HostileOwner::Answer::Never}) {
+        const HostileOwner owner(display_, answer);
+        ASSERT_TRUE(owner.Owns());
+        EXPECT_EQ(ReadX11SelectionText(display_, X11Selection::Clipboard, kMiB, milliseconds(1000))
+                      .outcome,
+                  SelectionText::Outcome::NotAnswering);
+    }
+}
+
+TEST_F(X11SelectionTest, OnlyEightBitTextIsTakenAndLatinOneBecomesUtf8) {
+    const struct {
+        HostileOwner::Answer answer;
+        std::string text;
+    } cases[] = {
+        {HostileOwner::Answer::In16BitUnits, ""},
+        {HostileOwner::Answer::OnlyLatin1, "24,86 \u00b5m"},
+    };
+    for (const auto& c : cases) {
+        const HostileOwner owner(display_, c.answer);
+        ASSERT_TRUE(owner.Owns());
+        EXPECT_EQ(Read(X11Selection::Clipboard, kMiB), c.text);
+    }
+}
+
+// The window's paste, as the program reads it with Qt on this display.
+TEST_F(X11SelectionTest, APasteSaysWhenTheOwnerDoesNotAnswerAndNeverAsksAgainThroughQt) {
+    if (qGuiApp == nullptr) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("DISPLAY", QByteArray::fromStdString(display_));
+        static int argc = 1;
+        static char name[] = "test_ui_x11";
+        static char* argv[] = {name, nullptr};
+        // Lives to the process's end.
+        new QGuiApplication(argc, argv);
+    }
+    {
+        const HostileOwner silent(display_, HostileOwner::Answer::Never);
+        ASSERT_TRUE(silent.Owns());
+        EXPECT_EQ(FailureText([] { ClipboardText(kMiB); }),
+                  "Програма, що тримає буфер обміну, не відповідає");
+        EXPECT_EQ(silent.AskedFor(), std::vector<xcb_atom_t>{silent.Utf8()});
+    }
+    const HostileOwner older(display_, HostileOwner::Answer::OnlyLatin1);
+    ASSERT_TRUE(older.Owns());
+    EXPECT_EQ(ClipboardText(kMiB), "24,86 \u00b5m");
+    EXPECT_EQ(older.AskedFor(), (std::vector<xcb_atom_t>{older.Utf8(), XCB_ATOM_STRING}));
 }
 
 TEST_F(X11SelectionTest, AnEmptyClipboardGivesNoText) {
     Own("24,86");
     Disown();
-    EXPECT_EQ(ReadX11SelectionText(display_, X11Selection::Clipboard, kMiB, kPatience),
-              std::string());
+    EXPECT_EQ(Read(X11Selection::Clipboard, kMiB), "");
 }
 
 }  // namespace

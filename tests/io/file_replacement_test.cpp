@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <optional>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -88,6 +90,78 @@ TEST(ReplaceFileTest, PipesAndDevicesAreWrittenToNeverReplaced) {
     EXPECT_EQ(files.Names(), (Names{"fifo.pdf", "node.pdf"}));
 }
 
+// Swaps the target for a FIFO between the writer's look at it and its opening, as another
+// program racing the write would; or lets the FIFO's reader go once the writer has it open.
+class RacingTarget : public ReplacementSteps {
+  public:
+    enum class Race { SwapForFifo, ReaderLeaves };
+    RacingTarget(Race race, int reader) : race_(race), reader_(reader) {}
+    int OpenTarget(const char* fileName, int flags) override {
+        if (race_ == Race::SwapForFifo && !raced_) {
+            raced_ = true;
+            ::rename(fileName, (std::string(fileName) + ".moved").c_str());
+            ::mkfifo(fileName, 0600);
+        }
+        const int fd = ReplacementSteps::OpenTarget(fileName, flags);
+        if (race_ == Race::ReaderLeaves) {
+            ::close(reader_);
+        }
+        return fd;
+    }
+
+  private:
+    Race race_;
+    int reader_;
+    bool raced_ = false;
+};
+
+TEST(ReplaceFileTest, APipeThatDoesNotTakeTheBytesOrWasSwappedInFailsWithoutHanging) {
+    using Race = RacingTarget::Race;
+    const std::string bytes(200 * 1000, 'p');
+    const struct {
+        const char* what;
+        bool fifo;  // the target is a FIFO from the start, else a regular file
+        std::optional<Race> race;
+        std::string reason;
+    } cases[] = {
+        {"swapped in", false, Race::SwapForFifo, "Файл змінився під час запису"},
+        {"stalled reader", true, std::nullopt, "Програма, що читає файл, не приймає даних"},
+        {"reader gone", true, Race::ReaderLeaves, SystemErrorText(EPIPE)},
+    };
+    for (const auto& c : cases) {
+        TemporaryFiles files;
+        const std::string target = c.fifo ? files.Path("report.pdf")
+                                          : files.Write("report.pdf", "old");
+        if (c.fifo) {
+            ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+        }
+        // In a child, which an alarm ends should the write hang; a SIGPIPE would end it too.
+        // Its reader never reads.
+        const ChildEnd end = RunInChild(&testing::NoPreparation, [&] {
+            ::alarm(30);
+            const int reader = c.fifo ? ::open(target.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+            std::optional<RacingTarget> racing;
+            if (c.race) {
+                racing.emplace(*c.race, reader);
+            }
+            ReplacementOptions options;
+            options.steps = racing ? &*racing : nullptr;
+            options.readerPatience = std::chrono::milliseconds(200);
+            const std::string text = FailureText([&] { ReplaceFile(target, bytes, options); });
+            return text == "Cannot write file \"" + target + "\". " + c.reason ? 0 : 1;
+        });
+        EXPECT_EQ(end.signal, 0) << c.what;
+        EXPECT_EQ(end.status, 0) << c.what;
+        struct stat seen {};
+        ASSERT_EQ(::lstat(target.c_str(), &seen), 0) << c.what;
+        EXPECT_TRUE(S_ISFIFO(seen.st_mode)) << c.what;
+        if (c.race == Race::SwapForFifo) {
+            EXPECT_EQ(TemporaryFiles::Read(target + ".moved"), "old");
+            EXPECT_EQ(files.Names(), (Names{"report.pdf", "report.pdf.moved"}));
+        }
+    }
+}
+
 TEST(ReplaceFileTest, LinksLeadToTheFileTheyName) {
     TemporaryFiles files;
     // A symbolic link, also one whose file is missing, leads to that file.
@@ -119,6 +193,41 @@ TEST(ReplaceFileTest, LinksLeadToTheFileTheyName) {
               "Cannot create file \"" + loop + "\". " + SystemErrorText(ELOOP));
 }
 
+TEST(ReplaceFileTest, AnotherUsersLinkInASharedFolderIsFollowedOnlyWhereTheSystemWould) {
+    if (!IsRoot()) {
+        GTEST_SKIP() << "planting another user's link needs root";
+    }
+    TemporaryFiles files;
+    const std::string secret = files.Write("secret.txt", "root's");
+    ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+    // A folder all users share, like /tmp, where the other user planted two links: one to
+    // root's file, one to a file not there yet.
+    const std::string shared = files.Path("shared");
+    ASSERT_EQ(::mkdir(shared.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const std::string toSecret = shared + "/report.pdf";
+    const std::string toMissing = shared + "/sample.txt";
+    ASSERT_EQ(::symlink(secret.c_str(), toSecret.c_str()), 0);
+    ASSERT_EQ(::symlink(files.Path("planted.txt").c_str(), toMissing.c_str()), 0);
+    for (const std::string& link : {toSecret, toMissing}) {
+        ASSERT_EQ(::lchown(link.c_str(), testing::kOtherUser, testing::kOtherGroup), 0);
+    }
+    // What the system itself does with such a link, as cp meets it.
+    const int probe = ::open(toSecret.c_str(), O_RDONLY | O_CLOEXEC);
+    if (probe >= 0) {
+        ::close(probe);
+        GTEST_SKIP() << "fs.protected_symlinks is off on this machine: the system follows "
+                        "another user's link in a shared folder, and so does the writer";
+    }
+    ASSERT_EQ(errno, EACCES);
+    for (const std::string& link : {toSecret, toMissing}) {
+        EXPECT_EQ(FailureText([&] { ReplaceFile(link, "planted"); }),
+                  "Cannot create file \"" + link + "\". " + SystemErrorText(EACCES));
+    }
+    EXPECT_EQ(TemporaryFiles::Read(secret), "root's");
+    EXPECT_EQ(files.Names(), (Names{"secret.txt", "shared"}));
+}
+
 TEST(ReplaceFileTest, AFileKeepsItsModeIncludingSetgid) {
     TemporaryFiles files;
     const std::string path = files.Write("data.txt", "old");
@@ -143,24 +252,24 @@ TEST(ReplaceFileTest, TheFileBeingReadIsRefusedUnderAnyName) {
 }
 
 // Records the calls that make a write durable, making them for real.
-class RecordedSteps : public DurableSteps {
+class RecordedSteps : public ReplacementSteps {
   public:
     std::vector<std::string> calls;
     int SyncFile(int fd) override {
         calls.push_back("sync file");
-        return DurableSteps::SyncFile(fd);
+        return ReplacementSteps::SyncFile(fd);
     }
     int LinkUnnamed(int fd, int folder, const char* to) override {
         calls.push_back(std::string("link ") + (std::string_view(to) == "data.txt" ? to : "temp"));
-        return DurableSteps::LinkUnnamed(fd, folder, to);
+        return ReplacementSteps::LinkUnnamed(fd, folder, to);
     }
     int Rename(int folder, const char* from, const char* to) override {
         calls.push_back(std::string("rename to ") + to);
-        return DurableSteps::Rename(folder, from, to);
+        return ReplacementSteps::Rename(folder, from, to);
     }
     int SyncFolder(int folder) override {
         calls.push_back("sync folder");
-        return DurableSteps::SyncFolder(folder);
+        return ReplacementSteps::SyncFolder(folder);
     }
 };
 
@@ -184,7 +293,7 @@ TEST(ReplaceFileTest, DataReachesTheDiskBeforeItsNameAndTheFolderAfter) {
 }
 
 // Fails the first sync, as a failing disk would.
-class FailingSync : public DurableSteps {
+class FailingSync : public ReplacementSteps {
   public:
     int SyncFile(int) override {
         errno = EIO;
@@ -234,15 +343,40 @@ TEST(ReplaceFileTest, AFailedReplacementLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(files.Names(), Names{"data.txt"});
 }
 
+// Fails the final rename, as a full disk or a FAT stick can.
+class FailingRename : public ReplacementSteps {
+  public:
+    int Rename(int, const char*, const char*) override {
+        errno = EIO;
+        return -1;
+    }
+};
+
+TEST(ReplaceFileTest, AFailedRenameLeavesNoTemporaryFileAndNoFileMadeThroughALink) {
+    TemporaryFiles files;
+    const std::string path = files.Write("data.txt", "old");
+    const std::string link = files.Path("link.txt");
+    ASSERT_EQ(::symlink("made.txt", link.c_str()), 0);
+    FailingRename failing;
+    for (const std::string& target : {path, link}) {
+        EXPECT_EQ(FailureText([&] {
+                      ReplaceFile(target, "new", {std::nullopt, &failing});
+                  }),
+                  "Cannot write file \"" + target + "\". " + SystemErrorText(EIO));
+    }
+    EXPECT_EQ(TemporaryFiles::Read(path), "old");
+    EXPECT_EQ(files.Names(), (Names{"data.txt", "link.txt"}));
+}
+
 // Kills its own process at the call named, as a user's kill -9 or a crash would.
-class KilledAt : public DurableSteps {
+class KilledAt : public ReplacementSteps {
   public:
     explicit KilledAt(std::string call) : call_(std::move(call)) {}
     int SyncFile(int fd) override {
-        return At("sync", [&] { return DurableSteps::SyncFile(fd); });
+        return At("sync", [&] { return ReplacementSteps::SyncFile(fd); });
     }
     int Rename(int folder, const char* from, const char* to) override {
-        return At("rename", [&] { return DurableSteps::Rename(folder, from, to); });
+        return At("rename", [&] { return ReplacementSteps::Rename(folder, from, to); });
     }
 
   private:

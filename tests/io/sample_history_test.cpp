@@ -108,8 +108,47 @@ TEST_F(SampleHistoryTest, TypingAfterAnUndoneChangeIsKeptForRedo) {
     EXPECT_NE(Entry(), typed);
 }
 
-TEST_F(SampleHistoryTest, KeepsTheLatestTwentyChanges) {
-    for (int i = 0; i < 25; ++i) {
+TEST_F(SampleHistoryTest, TypingIsAStepOfItsOwnForEachCellAndTheIdentification) {
+    history.Follow(window);
+    const SampleEntry typed = Entry();
+    Paste(0, "1\n2\n3\n4\n5\n6\n7\n");
+    const SampleEntry pasted = Entry();
+    // Keys typed into one cell, then into the identification, as the window reports them.
+    const auto type = [this](std::string& text, const std::string& keys) {
+        for (const char key : keys) {
+            text += key;
+            history.Follow(window);
+        }
+    };
+    window.values[6].clear();
+    history.Follow(window);
+    type(window.values[6], "77");
+    const SampleEntry typedIntoRowSix = Entry();
+    type(window.identification, ", group 2");
+    // Typed in and taken out again: a step that changes nothing, passed over.
+    history.EndTyping();
+    type(window.values[8], "5");
+    window.values[8] = "8,5";
+    history.Follow(window);
+
+    history.Undo(state, window);
+    EXPECT_EQ(Entry(), typedIntoRowSix);
+    history.Undo(state, window);
+    EXPECT_EQ(Entry(), pasted);
+    history.Undo(state, window);
+    EXPECT_EQ(Entry(), typed);
+
+    // The typing comes back with the paste, and stays when a later paste is undone.
+    history.Redo(state, window);
+    history.Redo(state, window);
+    EXPECT_EQ(Entry(), typedIntoRowSix);
+    Paste(20, "9\n9\n");
+    history.Undo(state, window);
+    EXPECT_EQ(Entry(), typedIntoRowSix);
+}
+
+TEST_F(SampleHistoryTest, KeepsTheLatestHundredChanges) {
+    for (int i = 0; i < 105; ++i) {
         Paste(0, std::to_string(i) + "\n0\n");
     }
     int undone = 0;
@@ -117,7 +156,7 @@ TEST_F(SampleHistoryTest, KeepsTheLatestTwentyChanges) {
         history.Undo(state, window);
         ++undone;
     }
-    EXPECT_EQ(undone, 20);
+    EXPECT_EQ(undone, 100);
     EXPECT_EQ(window.values[0], "4");
 }
 

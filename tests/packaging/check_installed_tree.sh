@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Kurvograf developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the build into a scratch folder as a package would (prefix /usr) and checks that the
-# program, its desktop entry, icons and AppStream metadata are in the standard places, agree with
-# each other and pass the desktop validators.
-# Usage: check_installed_tree.sh <build folder> <application id>
+# Installs the build into a scratch folder as a package would (under the prefix it was configured
+# with) and checks that the program, its printing module, desktop entry, icons and AppStream
+# metadata are in the standard places, agree with each other and pass the desktop validators.
+# Usage: check_installed_tree.sh <build folder> <application id> <prefix> <printing module folder>
 set -euo pipefail
 build=$1
 id=$2
+prefix=$3
+module_folder=$4
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
-DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
-usr=$root/usr
+DESTDIR=$root cmake --install "$build" >/dev/null
+usr=$root$prefix
 
 failures=0
 fail() {
@@ -19,13 +21,11 @@ fail() {
     failures=$((failures + 1))
 }
 
-[ -x "$usr/bin/kurvograf" ] || fail "no program at /usr/bin/kurvograf"
-# Printing is a module in the program's library folder, loaded on first use: the program itself
-# does not load Qt's print support at start.
-modules=("$usr"/lib/*/kurvograf/kurvograf-print.so "$usr"/lib/kurvograf/kurvograf-print.so)
-found=""
-for module in "${modules[@]}"; do [ -f "$module" ] && found=$module; done
-[ -n "$found" ] || fail "no printing module in /usr/lib/.../kurvograf"
+[ -x "$usr/bin/kurvograf" ] || fail "no program at $prefix/bin/kurvograf"
+# Printing is a module in the program's library folder, loaded on first use from the one folder
+# the program knows: the program itself does not load Qt's print support at start.
+[ -f "$root$module_folder/kurvograf-print.so" ] ||
+    fail "no printing module in $module_folder, where the program looks for it"
 if readelf -d "$usr/bin/kurvograf" | grep -q 'libQt6PrintSupport'; then
     fail "the program loads Qt's print support at start"
 fi
@@ -45,7 +45,7 @@ done
 
 # The manual page in both languages and the bash completion, where man and bash-completion look.
 for file in man/man1/kurvograf.1 man/uk/man1/kurvograf.1 bash-completion/completions/kurvograf; do
-    [ -f "$usr/share/$file" ] || fail "no /usr/share/$file"
+    [ -f "$usr/share/$file" ] || fail "no $prefix/share/$file"
 done
 
 # The entry starts the installed program by name and shows the installed icon.

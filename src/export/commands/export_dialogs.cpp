@@ -3,6 +3,7 @@
 
 #include "export/commands/export_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,8 +16,11 @@ namespace kurvo {
 namespace {
 
 const QString kPngFilter = QStringLiteral("PNG (*.png)");
-const QString kPrintPngFilter = QStringLiteral("PNG, удвічі щільніший для друку (*.png)");
 const QString kSvgFilter = QStringLiteral("SVG (*.svg)");
+
+QString PrintPngFilter() {
+    return QCoreApplication::translate("ExportDialogs", "PNG, удвічі щільніший для друку (*.png)");
+}
 
 OwnFileDialog* CreateDialog(QWidget* parent, const char* objectName, const QString& title,
                             const QStringList& filters) {
@@ -39,15 +43,18 @@ ExportFileDialogs::ExportFileDialogs(QWidget* parent)
 
 OwnFileDialog& ExportFileDialogs::ChartDialog() {
     if (chartDialog_ == nullptr) {
-        chartDialog_ = CreateDialog(parent_, "ChartSaveDialog", QStringLiteral("Зберегти графік:"),
-                                    {kPngFilter, kPrintPngFilter, kSvgFilter});
+        chartDialog_ =
+            CreateDialog(parent_, "ChartSaveDialog",
+                         QCoreApplication::translate("ExportDialogs", "Зберегти графік:"),
+                         {kPngFilter, PrintPngFilter(), kSvgFilter});
     }
     return *chartDialog_;
 }
 
 OwnFileDialog& ExportFileDialogs::ReportDialog() {
     if (reportDialog_ == nullptr) {
-        reportDialog_ = CreateDialog(parent_, "ReportSaveDialog", QStringLiteral("Зберегти звіт:"),
+        reportDialog_ = CreateDialog(parent_, "ReportSaveDialog",
+                                     QCoreApplication::translate("ExportDialogs", "Зберегти звіт:"),
                                      {QStringLiteral("PDF (*.pdf)")});
     }
     return *reportDialog_;
@@ -55,11 +62,12 @@ OwnFileDialog& ExportFileDialogs::ReportDialog() {
 
 std::optional<ChartFile> ExportFileDialogs::ChooseChartFile() {
     OwnFileDialog& dialog = ChartDialog();
-    const std::optional<QString> path = Choose(dialog, QStringLiteral("графік"));
+    const std::optional<QString> path =
+        Choose(dialog, QCoreApplication::translate("ExportDialogs", "графік"));
     if (!path) {
         return std::nullopt;
     }
-    return ChartFile{*path, dialog.selectedNameFilter() == kPrintPngFilter ? kPrintImageScale : 1};
+    return ChartFile{*path, dialog.selectedNameFilter() == PrintPngFilter() ? kPrintImageScale : 1};
 }
 
 std::optional<QString> ExportFileDialogs::ChooseReportFile(const QString& proposedName) {

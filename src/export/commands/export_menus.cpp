@@ -123,7 +123,7 @@ void Install(QWidget& widget, ExportActions& actions,
 QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ChartMenu"));
-    menu->setAccessibleName(QStringLiteral("Меню графіка"));
+    menu->setAccessibleName(QCoreApplication::translate("kurvo::ExportMenus", "Меню графіка"));
     AddCommands(*menu, actions, kChartCommands);
     return menu;
 }
@@ -131,11 +131,11 @@ QMenu* CreateChartMenu(QWidget* parent, ExportActions& actions) {
 QMenu* CreateResultsMenu(QWidget* parent, ExportActions& actions) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ResultsMenu"));
-    menu->setAccessibleName(QStringLiteral("Меню результатів"));
+    menu->setAccessibleName(QCoreApplication::translate("kurvo::ExportMenus", "Меню результатів"));
     AddCommands(*menu, actions, kResultsCommands);
     // The table shows what there is, or says it waits for a calculation: never greyed.
     menu->addSeparator();
-    QAction* table = menu->addAction(QStringLiteral("Таблиця розрахунку"),
+    QAction* table = menu->addAction(QCoreApplication::translate("kurvo::ExportMenus", "Таблиця розрахунку"),
                                      [&actions] { actions.ShowCalculationTable(); });
     table->setObjectName(QStringLiteral("ShowCalculationTable"));
     table->setShortcut(CalculationTableShortcut());
@@ -162,7 +162,7 @@ void AttachFieldMenu(QLineEdit& field, ExportActions& actions) {
     field.installEventFilter(new ContextMenuFilter(&field, [&field, &actions](QWidget*) {
         QMenu* menu = field.createStandardContextMenu();
         menu->setObjectName(QStringLiteral("FieldMenu"));
-        menu->setAccessibleName(QStringLiteral("Меню поля"));
+        menu->setAccessibleName(QCoreApplication::translate("kurvo::ExportMenus", "Меню поля"));
         menu->addSeparator();
         AddCommands(*menu, actions, kResultsCommands);
         return menu;

@@ -3,6 +3,7 @@
 
 #include "io/dialogs/sample_file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 
@@ -28,7 +29,8 @@ SampleFileDialogs::SampleFileDialogs(QWidget* parent) : parent_(parent) {}
 
 OwnFileDialog& SampleFileDialogs::OpenDialog() {
     if (openDialog_ == nullptr) {
-        openDialog_ = CreateDialog(parent_, "OpenDialog1", QStringLiteral("Завантажити:"),
+        openDialog_ = CreateDialog(parent_, "OpenDialog1",
+                                   QCoreApplication::translate("SampleFileDialogs", "Завантажити:"),
                                    QFileDialog::AcceptOpen);
         // Several files picked together open as a class.
         openDialog_->AllowSeveral();
@@ -38,7 +40,8 @@ OwnFileDialog& SampleFileDialogs::OpenDialog() {
 
 OwnFileDialog& SampleFileDialogs::SaveDialog() {
     if (saveDialog_ == nullptr) {
-        saveDialog_ = CreateDialog(parent_, "SaveDialog1", QStringLiteral("Зберегти:"),
+        saveDialog_ = CreateDialog(parent_, "SaveDialog1",
+                                   QCoreApplication::translate("SampleFileDialogs", "Зберегти:"),
                                    QFileDialog::AcceptSave);
     }
     return *saveDialog_;

@@ -10,9 +10,9 @@
 namespace kurvo {
 
 RadioGroup::RadioGroup(QWidget* parent)
-    : QGroupBox(QString::fromUtf8("Координати:"), parent), buttons_(new QButtonGroup(this)) {
+    : QGroupBox(tr("Координати:"), parent), buttons_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("RadioGroup1"));
-    setAccessibleName(QString::fromUtf8("Координати"));
+    setAccessibleName(tr("Координати"));
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(8, 2, 8, 2);
     const char* const items[] = {"Pu-xi", "mu-xi"};

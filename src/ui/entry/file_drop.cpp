@@ -14,16 +14,18 @@
 namespace kurvo {
 namespace {
 
-// Empty unless every item dragged is a local file or folder.
+// Empty unless every item dragged is a file or folder of this machine: a file URL naming no
+// host or "localhost". Another host's file is no path here, whatever its name would mean.
 QStringList LocalPaths(const QMimeData* data) {
     QStringList paths;
     if (data == nullptr || !data->hasUrls()) {
         return paths;
     }
-    for (const QUrl& url : data->urls()) {
-        if (!url.isLocalFile()) {
+    for (QUrl url : data->urls()) {
+        if (!url.isLocalFile() || !(url.host().isEmpty() || url.host() == u"localhost")) {
             return {};
         }
+        url.setHost(QString());
         paths.append(url.toLocalFile());
     }
     return paths;

@@ -3,10 +3,12 @@
 
 #include "ui/entry/identification_edit.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "look/fonts.h"
 #include "ui/entry/alt_typing_filter.h"
+#include "ui/entry/identification_validator.h"
 
 namespace kurvo {
 namespace {
@@ -20,14 +22,17 @@ constexpr QRect kBounds(8, 24, 168, 26);
 QLineEdit* CreateIdentificationEdit(QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QStringLiteral("LabeledEdit1"));
-    edit->setAccessibleName(QStringLiteral("Ідентифікаційні дані"));
-    edit->setAccessibleDescription(QStringLiteral("у форматі: ПІБ, група"));
-    edit->setToolTip(QStringLiteral("у форматі: ПІБ, група"));
+    edit->setAccessibleName(
+        QCoreApplication::translate("IdentificationEdit", "Ідентифікаційні дані"));
+    edit->setToolTip(QCoreApplication::translate("IdentificationEdit", "у форматі: ПІБ, група"));
+    edit->setAccessibleDescription(edit->toolTip());
     edit->setFont(TahomaPixels(kPixels));
     edit->setGeometry(kBounds);
     AltTypingFilter::Install(edit);
+    edit->setValidator(new IdentificationValidator(edit));
 
-    auto* caption = new QLabel(QStringLiteral("Ідентифікаційні дані:"), parent);
+    auto* caption = new QLabel(
+        QCoreApplication::translate("IdentificationEdit", "Ідентифікаційні дані:"), parent);
     caption->setObjectName(QStringLiteral("LabeledEdit1Label"));
     caption->setFont(TahomaPixels(kPixels));
     caption->setBuddy(edit);

@@ -5,28 +5,20 @@
 
 #include <algorithm>
 
+#include "ui/entry/line_break.h"
+
 namespace kurvo {
 namespace {
 
-bool IsLineBreak(QChar character) {
-    // The file's own breaks and NUL (which ends a file's text), and Unicode's line separators.
-    switch (character.unicode()) {
-        case u'\r':
-        case u'\n':
-        case u'\0':
-        case u'\u0085':
-        case u'\u2028':
-        case u'\u2029':
-            return true;
-        default:
-            return false;
-    }
+// A line break, or NUL, which ends a file's text.
+bool EndsTheValue(QChar character) {
+    return IsLineBreak(character) || character == u'\0';
 }
 
 }  // namespace
 
 QValidator::State SampleCellValidator::validate(QString& input, int& pos) const {
-    const auto found = std::find_if(input.cbegin(), input.cend(), IsLineBreak);
+    const auto found = std::find_if(input.cbegin(), input.cend(), EndsTheValue);
     if (found == input.cend()) {
         return Acceptable;
     }

@@ -14,7 +14,7 @@
 #include <QStyledItemDelegate>
 
 #include "core/decimal_separator.h"
-#include "ui/entry/layered_undo.h"
+#include "ui/entry/edit_commands.h"
 #include "ui/entry/sample_cell_validator.h"
 #include "ui/entry/sample_key_filter.h"
 #include "ui/entry/separator_hint.h"
@@ -85,7 +85,7 @@ void SetUpSections(QHeaderView* header, int size) {
 SampleGrid::SampleGrid(QWidget* parent)
     : QTableView(parent), model_(new SampleGridModel(this)), editor_(nullptr) {
     setObjectName(QStringLiteral("StringGrid1"));
-    setAccessibleName(QStringLiteral("Таблиця значень"));
+    setAccessibleName(tr("Таблиця значень"));
     setModel(model_);
     setItemDelegate(new FixedColumnDelegate(this));
 
@@ -223,7 +223,7 @@ void SampleGrid::SetScrollBars(ScrollBars setting) {
 }
 
 void SampleGrid::AttachUndo(QAction& undo, QAction& redo) {
-    LayeredUndo::Install(*editor_, undo, redo, [this] { emit PasteRequested(); });
+    EditCommands::Install(*editor_, undo, redo, [this] { emit PasteRequested(); });
 }
 
 void SampleGrid::InsertIntoCell(const QString& text) {
@@ -247,8 +247,8 @@ bool SampleGrid::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (IsEditingShortcut(*key)) {
-            // Undo, copy, cut and select all act on the editor as it has them; paste and the
-            // undo beyond the cell's own typing are taken over before this.
+            // Copy, cut and select all act on the editor as it has them; undo, redo and paste
+            // are taken over before this.
             return QTableView::eventFilter(watched, event);
         }
         const char separator = DecimalSeparator();
@@ -286,7 +286,7 @@ void SampleGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
     }
     editor_->setText(model_->Text(SampleGridModel::kValueColumn, current.row()));
     editor_->selectAll();
-    editor_->setAccessibleName(QStringLiteral("Значення №%1").arg(current.row() + 1));
+    editor_->setAccessibleName(tr("Значення №%1").arg(current.row() + 1));
     editor_->setAccessibleDescription(SeparatorHint(DecimalSeparator()));
     PlaceEditor();
     if (hasFocus() && !editor_->isHidden()) {

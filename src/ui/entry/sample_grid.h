@@ -54,8 +54,8 @@ class SampleGrid : public QTableView {
     ScrollBars ScrollBarSetting() const;
     void SetScrollBars(ScrollBars setting);
 
-    // The cell editor's undo reaches `undo` and `redo` once its own typing is undone, and its
-    // paste keys and menu item ask for PasteRequested.
+    // The cell editor's undo and redo are `undo` and `redo`, and its paste keys and menu item ask
+    // for PasteRequested.
     void AttachUndo(QAction& undo, QAction& redo);
     // Inserts pasted text at the editor's caret, as the editor's own paste would.
     void InsertIntoCell(const QString& text);

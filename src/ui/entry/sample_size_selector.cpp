@@ -4,6 +4,7 @@
 #include "ui/entry/sample_size_selector.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QWheelEvent>
@@ -41,7 +42,7 @@ class DropDownListStyle : public QProxyStyle {
 
 SampleSizeSelector::SampleSizeSelector(QWidget* parent) : QComboBox(parent) {
     setObjectName(QStringLiteral("ComboBox1"));
-    setAccessibleName(QStringLiteral("Кількість значень"));
+    setAccessibleName(tr("Кількість значень"));
     setEditable(false);
     for (int index = 0; index < kSampleSizeCount; ++index) {
         addItem(QString::number(SampleSizeAt(index)));
@@ -87,7 +88,8 @@ void SampleSizeSelector::wheelEvent(QWheelEvent* event) {
 }
 
 QLabel* CreateSampleSizeLabel(QWidget* parent) {
-    auto* label = new QLabel(QStringLiteral("Кількість значень:"), parent);
+    auto* label =
+        new QLabel(QCoreApplication::translate("SampleSizeSelector", "Кількість значень:"), parent);
     label->setObjectName(QStringLiteral("Label2"));
     label->setFont(TahomaPixels(kCaptionPixels));
     label->setGeometry(8, 60, 124, 18);

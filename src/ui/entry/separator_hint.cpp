@@ -3,20 +3,23 @@
 
 #include "ui/entry/separator_hint.h"
 
+#include <QCoreApplication>
+
 namespace kurvo {
 
 QString SeparatorHint(char separator) {
     switch (separator) {
         case ',':
-            return QStringLiteral(
-                "Десяткові дроби пишуться через кому: 24,86.\n"
-                "Клавіша крапки теж ставить кому.");
+            return QCoreApplication::translate("SeparatorHint",
+                                               "Десяткові дроби пишуться через кому: 24,86.\n"
+                                               "Клавіша крапки теж ставить кому.");
         case '.':
-            return QStringLiteral(
-                "Десяткові дроби пишуться через крапку: 24.86.\n"
-                "Клавіша коми теж ставить крапку.");
+            return QCoreApplication::translate("SeparatorHint",
+                                               "Десяткові дроби пишуться через крапку: 24.86.\n"
+                                               "Клавіша коми теж ставить крапку.");
         default:
-            return QStringLiteral("Десяткові дроби пишуться через «%1»: 24%186.")
+            return QCoreApplication::translate("SeparatorHint",
+                                               "Десяткові дроби пишуться через «%1»: 24%186.")
                 .arg(QLatin1Char(separator));
     }
 }

@@ -76,6 +76,16 @@ void PanelCanvas::Paint(QPainter& painter) const {
     }
 }
 
+QStringList PanelCanvas::Texts() const {
+    QStringList texts;
+    for (const Step& step : steps_) {
+        if (step.text) {
+            texts.append(step.content);
+        }
+    }
+    return texts;
+}
+
 QImage PanelCanvas::Image() const {
     const qreal ratio = PixelRatio();
     QImage image(size() * ratio, QImage::Format_RGB32);

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -41,6 +42,9 @@ class PanelCanvas : public QWidget {
     int TextWidth(const QString& text, int points) const;
     // Where the text's ink lies, relative to the top-left corner of its text cell.
     QRect InkBounds(const QString& text, int points) const;
+
+    // The texts painted and not yet painted over, in the order they were painted.
+    QStringList Texts() const;
 
     // What the widget shows, as a bitmap in device pixels: one per canvas pixel at a device pixel
     // ratio of 1.

@@ -3,6 +3,8 @@
 
 #include "ui/panels/parameter_panel.h"
 
+#include <QCoreApplication>
+
 namespace kurvo {
 
 std::vector<PanelPiece> ParameterPanelPieces(const PanelCanvas& canvas) {
@@ -19,7 +21,7 @@ std::vector<PanelPiece> ParameterPanelPieces(const PanelCanvas& canvas) {
     // face sets its underscore.
     const int barInkTop = canvas.InkBounds(QStringLiteral("_"), 12).top();
     const int spaces12 = canvas.TextWidth(QStringLiteral("      "), 12);
-    const QString mm = QStringLiteral("мм");
+    const QString mm = QCoreApplication::translate("ParameterPanel", "мм");
     return {
         // X min
         {12, 10, 1, QStringLiteral("X")},

@@ -3,6 +3,7 @@
 
 #include "ui/panels/result_panels.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRect>
@@ -22,22 +23,29 @@ struct FieldLayout {
 
 // Edit1..Edit16 in order.
 const FieldLayout kFields[] = {
-    {{1129, 34, 65, 21}, "Експериментальне мінімальне значення, мм"},
-    {{1129, 59, 65, 21}, "Експериментальне максимальне значення, мм"},
-    {{1129, 84, 65, 21}, "Експериментальний розмах, мм"},
-    {{1129, 109, 65, 21}, "Розрахункова кількість інтервалів"},
-    {{1129, 134, 65, 21}, "Скорегована кількість інтервалів"},
-    {{1129, 159, 65, 21}, "Розрахункова величина інтервалу, мм"},
-    {{1129, 184, 65, 21}, "Скорегована величина інтервалу, мм"},
-    {{1129, 209, 65, 21}, "Скореговане мінімальне значення, мм"},
-    {{1129, 234, 65, 21}, "Скореговане максимальне значення, мм"},
-    {{1129, 259, 65, 21}, "Експериментальне середнє арифметичне значення, мм"},
-    {{1129, 284, 65, 21}, "Експериментальне середньоквадратичне відхилення, мм"},
-    {{1129, 309, 65, 21}, "Експериментальна дисперсія, мм²"},
-    {{1129, 334, 65, 21}, "Експериментальне поле розсіювання, мм"},
-    {{1105, 477, 35, 21}, "Розрахункове значення критерію Пірсона"},
-    {{1188, 477, 35, 21}, "Табличне значення критерію Пірсона"},
-    {{1188, 452, 35, 21}, "Число ступенів вільності"},
+    {{1129, 34, 65, 21},
+     QT_TRANSLATE_NOOP("ResultPanels", "Експериментальне мінімальне значення, мм")},
+    {{1129, 59, 65, 21},
+     QT_TRANSLATE_NOOP("ResultPanels", "Експериментальне максимальне значення, мм")},
+    {{1129, 84, 65, 21}, QT_TRANSLATE_NOOP("ResultPanels", "Експериментальний розмах, мм")},
+    {{1129, 109, 65, 21}, QT_TRANSLATE_NOOP("ResultPanels", "Розрахункова кількість інтервалів")},
+    {{1129, 134, 65, 21}, QT_TRANSLATE_NOOP("ResultPanels", "Скорегована кількість інтервалів")},
+    {{1129, 159, 65, 21}, QT_TRANSLATE_NOOP("ResultPanels", "Розрахункова величина інтервалу, мм")},
+    {{1129, 184, 65, 21}, QT_TRANSLATE_NOOP("ResultPanels", "Скорегована величина інтервалу, мм")},
+    {{1129, 209, 65, 21}, QT_TRANSLATE_NOOP("ResultPanels", "Скореговане мінімальне значення, мм")},
+    {{1129, 234, 65, 21},
+     QT_TRANSLATE_NOOP("ResultPanels", "Скореговане максимальне значення, мм")},
+    {{1129, 259, 65, 21},
+     QT_TRANSLATE_NOOP("ResultPanels", "Експериментальне середнє арифметичне значення, мм")},
+    {{1129, 284, 65, 21},
+     QT_TRANSLATE_NOOP("ResultPanels", "Експериментальне середньоквадратичне відхилення, мм")},
+    {{1129, 309, 65, 21}, QT_TRANSLATE_NOOP("ResultPanels", "Експериментальна дисперсія, мм²")},
+    {{1129, 334, 65, 21},
+     QT_TRANSLATE_NOOP("ResultPanels", "Експериментальне поле розсіювання, мм")},
+    {{1105, 477, 35, 21},
+     QT_TRANSLATE_NOOP("ResultPanels", "Розрахункове значення критерію Пірсона")},
+    {{1188, 477, 35, 21}, QT_TRANSLATE_NOOP("ResultPanels", "Табличне значення критерію Пірсона")},
+    {{1188, 452, 35, 21}, QT_TRANSLATE_NOOP("ResultPanels", "Число ступенів вільності")},
 };
 
 struct CarrierLayout {
@@ -47,27 +55,41 @@ struct CarrierLayout {
 
 // Image3..Image19 in creation order: where two overlap, the later one is on top.
 const CarrierLayout kCarriers[] = {
-    {{1087, 446, 65, 25}, "рівень значущості"},
-    {{1158, 446, 65, 25}, "число ступенів вільності"},
-    {{1072, 32, 161, 25}, "експериментальне мінімальне значення"},
-    {{1072, 57, 161, 25}, "експериментальне максимальне значення"},
-    {{1072, 82, 161, 25}, "експериментальний розмах"},
-    {{1072, 107, 161, 25}, "розрахункова кількість інтервалів"},
-    {{1072, 132, 161, 25}, "скорегована кількість інтервалів"},
-    {{1072, 157, 161, 25}, "розрахункова величина інтервалу"},
-    {{1072, 182, 161, 25}, "скорегована величина інтервалу"},
-    {{1072, 207, 161, 25}, "скореговане мінімальне значення"},
-    {{1072, 232, 161, 25}, "скореговане максимальне значення"},
-    {{1071, 253, 161, 25}, "експериментальне середнє\r\nарифметичне значення"},
-    {{1072, 282, 161, 25}, "експериметальне значення\r\nсередньоквадратичного відхилення"},
-    {{1072, 307, 161, 25}, "експериметальне значення дисперсії"},
-    {{1072, 332, 161, 25}, "експериметальне значення поля розсіювання"},
-    {{1087, 477, 65, 25}, "розрахункове значення критерію Пірсона"},
-    {{1158, 477, 65, 25}, "табличне значення критерію Пірсона при заданому рівні значущості"},
+    {{1087, 446, 65, 25}, QT_TRANSLATE_NOOP("ResultPanels", "рівень значущості")},
+    {{1158, 446, 65, 25}, QT_TRANSLATE_NOOP("ResultPanels", "число ступенів вільності")},
+    {{1072, 32, 161, 25},
+     QT_TRANSLATE_NOOP("ResultPanels", "експериментальне мінімальне значення")},
+    {{1072, 57, 161, 25},
+     QT_TRANSLATE_NOOP("ResultPanels", "експериментальне максимальне значення")},
+    {{1072, 82, 161, 25}, QT_TRANSLATE_NOOP("ResultPanels", "експериментальний розмах")},
+    {{1072, 107, 161, 25}, QT_TRANSLATE_NOOP("ResultPanels", "розрахункова кількість інтервалів")},
+    {{1072, 132, 161, 25}, QT_TRANSLATE_NOOP("ResultPanels", "скорегована кількість інтервалів")},
+    {{1072, 157, 161, 25}, QT_TRANSLATE_NOOP("ResultPanels", "розрахункова величина інтервалу")},
+    {{1072, 182, 161, 25}, QT_TRANSLATE_NOOP("ResultPanels", "скорегована величина інтервалу")},
+    {{1072, 207, 161, 25}, QT_TRANSLATE_NOOP("ResultPanels", "скореговане мінімальне значення")},
+    {{1072, 232, 161, 25}, QT_TRANSLATE_NOOP("ResultPanels", "скореговане максимальне значення")},
+    {{1071, 253, 161, 25},
+     QT_TRANSLATE_NOOP("ResultPanels", "експериментальне середнє\r\nарифметичне значення")},
+    {{1072, 282, 161, 25},
+     QT_TRANSLATE_NOOP("ResultPanels",
+                       "експериметальне значення\r\nсередньоквадратичного відхилення")},
+    {{1072, 307, 161, 25}, QT_TRANSLATE_NOOP("ResultPanels", "експериметальне значення дисперсії")},
+    {{1072, 332, 161, 25},
+     QT_TRANSLATE_NOOP("ResultPanels", "експериметальне значення поля розсіювання")},
+    {{1087, 477, 65, 25},
+     QT_TRANSLATE_NOOP("ResultPanels", "розрахункове значення критерію Пірсона")},
+    {{1158, 477, 65, 25},
+     QT_TRANSLATE_NOOP("ResultPanels",
+                       "табличне значення критерію Пірсона при заданому рівні значущості")},
 };
 
-const char* const kTestPanelCaption =
-    "Перевірка гіпотези про\r\nузгодженість законів\r\nрозподілу за критерієм\r\nПірсона:";
+const char* const kTestPanelCaption = QT_TRANSLATE_NOOP(
+    "ResultPanels",
+    "Перевірка гіпотези про\r\nузгодженість законів\r\nрозподілу за критерієм\r\nПірсона:");
+
+QString PanelText(const char* text) {
+    return QCoreApplication::translate("ResultPanels", text);
+}
 
 // What a screen reader says for a text laid out in several lines.
 QString OneLine(QString text) {
@@ -105,9 +127,9 @@ QLabel* CreateCaption(QWidget* parent, const char* name, QPoint position) {
 }
 
 template <typename Panel>
-Panel* PlacePanel(Panel* panel, const char* name, QPoint position, const char* description) {
+Panel* PlacePanel(Panel* panel, const char* name, QPoint position, const QString& description) {
     panel->setObjectName(QString::fromLatin1(name));
-    panel->setAccessibleName(QString::fromUtf8(description));
+    panel->setAccessibleName(description);
     panel->move(position);
     return panel;
 }
@@ -117,24 +139,27 @@ Panel* PlacePanel(Panel* panel, const char* name, QPoint position, const char* d
 ResultPanels CreateResultPanels(QWidget* parent) {
     ResultPanels panels;
     panels.parameterCaption = CreateCaption(parent, "Label1", {1072, 8});
-    panels.parameterCaption->setText(QStringLiteral("Параметри розподілу:"));
+    panels.parameterCaption->setText(
+        QCoreApplication::translate("ResultPanels", "Параметри розподілу:"));
     panels.parameterCaption->resize(151, 18);
     FitLabelFont(*panels.parameterCaption, panels.parameterCaption->width());
-    panels.parameterPanel = PlacePanel(new PanelCanvas({161, 329}, parent), "Image1", {1072, 32},
-                                       "Панель параметрів розподілу");
+    panels.parameterPanel =
+        PlacePanel(new PanelCanvas({161, 329}, parent), "Image1", {1072, 32},
+                   QCoreApplication::translate("ResultPanels", "Панель параметрів розподілу"));
     panels.testCaption = CreateCaption(parent, "Label3", {1072, 368});
     panels.testPanel =
-        PlacePanel(new TestPanel(parent), "Image2", {1072, 445}, "Панель перевірки гіпотези");
+        PlacePanel(new TestPanel(parent), "Image2", {1072, 445},
+                   QCoreApplication::translate("ResultPanels", "Панель перевірки гіпотези"));
 
     // Siblings created later lie on top: first the carriers in their order, then the fields.
     for (std::size_t i = 0; i < panels.tipCarriers.size(); ++i) {
         auto* carrier = new QWidget(parent);
         carrier->setObjectName(QStringLiteral("Image%1").arg(i + 3));
         carrier->setGeometry(kCarriers[i].bounds);
-        const QString tip = QString::fromUtf8(kCarriers[i].toolTip);
+        const QString tip = PanelText(kCarriers[i].toolTip);
         carrier->setToolTip(tip);
         carrier->setAccessibleName(OneLine(tip));
-        carrier->setAccessibleDescription(QStringLiteral("Підказка"));
+        carrier->setAccessibleDescription(QCoreApplication::translate("ResultPanels", "Підказка"));
         panels.tipCarriers[i] = carrier;
     }
     for (std::size_t i = 0; i < panels.fields.size(); ++i) {
@@ -143,7 +168,7 @@ ResultPanels CreateResultPanels(QWidget* parent) {
         field->setGeometry(kFields[i].bounds);
         field->setFont(TahomaPixels(11));
         field->setReadOnly(true);
-        field->setAccessibleName(QString::fromUtf8(kFields[i].accessibleName));
+        field->setAccessibleName(PanelText(kFields[i].accessibleName));
         ShowResultsFromTheirStart(field);
         panels.fields[i] = field;
         if (i > 0) {
@@ -157,7 +182,7 @@ ResultPanels CreateResultPanels(QWidget* parent) {
 }
 
 void SetTestPanelCaption(QLabel& label) {
-    const QString caption = QString::fromUtf8(kTestPanelCaption);
+    const QString caption = PanelText(kTestPanelCaption);
     label.setText(caption);
     label.setAccessibleName(OneLine(caption));
     // The caption stands over the test panel and must not run past it.

@@ -3,6 +3,7 @@
 
 #include "ui/panels/test_panel.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "ui/panels/test_panel_text.h"
@@ -69,9 +70,9 @@ std::vector<PanelPiece> TestPanelPieces(const PanelCanvas& canvas) {
         {8, 96, 37, QStringLiteral("a")},
         {12, 102, 30, QStringLiteral("=")},
         // The verdict sentence, waiting for its last word; the verdict keeps its font.
-        {kVerdictPoints, 3, 56, QStringLiteral("  Отже, гіпотеза про")},
-        {kVerdictPoints, 3, 74, QStringLiteral("відповідність порівню-")},
-        {kVerdictPoints, 3, 92, QStringLiteral("ваних розподілів")},
+        {kVerdictPoints, 3, 56, QCoreApplication::translate("TestPanel", "  Отже, гіпотеза про")},
+        {kVerdictPoints, 3, 74, QCoreApplication::translate("TestPanel", "відповідність порівню-")},
+        {kVerdictPoints, 3, 92, QCoreApplication::translate("TestPanel", "ваних розподілів")},
     };
 }
 

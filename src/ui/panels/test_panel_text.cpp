@@ -3,6 +3,8 @@
 
 #include "ui/panels/test_panel_text.h"
 
+#include "core/translated_text.h"
+
 namespace kurvo {
 
 std::string TestPanelText(const TestPanelReading& reading) {
@@ -10,8 +12,9 @@ std::string TestPanelText(const TestPanelReading& reading) {
         return {};
     }
     // The significance level is a fixed caption, painted with the comma whatever the locale.
-    return "α = 0,05, f = " + reading.degrees + ". X² = " + reading.chiSquare + " " + reading.sign +
-           " X²α = " + reading.critical + ": гіпотеза " + reading.verdict;
+    return Translated(
+        KURVO_TEXT("TestPanel", "α = 0,05, f = %1. X² = %2 %3 X²α = %4: гіпотеза %5"),
+        {reading.degrees, reading.chiSquare, reading.sign, reading.critical, reading.verdict});
 }
 
 }  // namespace kurvo

@@ -13,7 +13,7 @@ namespace kurvo {
 MessageWindow::MessageWindow(QWidget* mainWindow)
     : QDialog(mainWindow), label_(new QLabel(this)), button_(new QPushButton(this)) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Помилка!"));
+    setWindowTitle(tr("Помилка!"));
     SetFixedWindowFrame(*this, QSize(327, 99));
     setFont(TahomaPixels(11));
 
@@ -24,8 +24,8 @@ MessageWindow::MessageWindow(QWidget* mainWindow)
     label_->move(8, 8);
 
     button_->setObjectName(QStringLiteral("BitBtn1"));
-    button_->setText(QStringLiteral("Добре"));
-    button_->setAccessibleName(QStringLiteral("Добре"));
+    button_->setText(tr("Добре"));
+    button_->setAccessibleName(button_->text());
     button_->setFont(TahomaPixels(12));
     button_->setGeometry(120, 68, 80, 30);
     // Enter presses the focused button, yet the window has no default button to press.

@@ -221,7 +221,7 @@ TEST_F(ReportPdfTest, LongAndMultiLineIdentificationsWrapInsideTheMarginsWithout
 }
 
 TEST_F(ReportPdfTest, PrintingPaintsTheSamePagesAsThePdf) {
-    SetPrintingModuleFolders({QStringLiteral(KURVO_TEST_PRINT_MODULE_DIR)});
+    SetPrintingModuleFolder(QStringLiteral(KURVO_TEST_PRINT_MODULE_DIR));
     Calculate(QStringLiteral("Іваненко Петро, КМ-21"));
     ResultExport exporter(form_.get(), *Chart(), dialogs_, form_->Calculation());
     const QString pdf = SaveReport(exporter, "report.pdf");
@@ -250,7 +250,7 @@ TEST_F(ReportPdfTest, PrintingPaintsTheSamePagesAsThePdf) {
 TEST_F(ReportPdfTest, WithoutThePrintingModulePrintingSaysSoAndPrintsNothing) {
     Calculate(QStringLiteral("Іваненко Петро, КМ-21"));
     ResultExport exporter(form_.get(), *Chart(), dialogs_, form_->Calculation());
-    SetPrintingModuleFolders({QString::fromStdString(files_.Path(""))});
+    SetPrintingModuleFolder(QString::fromStdString(files_.Path("")));
     dialogs_.printFile = QString::fromStdString(files_.Path("printed.pdf"));
     exporter.PrintReport();
     WaitUntilBack(1);

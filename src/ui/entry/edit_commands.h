@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Undo in a line edit of the main window: the edit's own typing first, then the window's undo of
-// whole-sample changes (a pasted column, Load, Clear).
+// The editing commands of a line edit in the main window: undo and redo are the window's, which
+// know every change of the entry, the edit's own typing included, so that undo takes back the
+// last change wherever it was; paste reads no more of the clipboard than the edit can hold.
 
 #include <QAction>
 #include <QClipboard>
@@ -13,12 +14,12 @@
 
 namespace kurvo {
 
-class LayeredUndo : public QObject {
+class EditCommands : public QObject {
     Q_OBJECT
 
   public:
-    // Ctrl+Z and Ctrl+Shift+Z, and the undo and redo of the edit's context menu, undo and redo
-    // the edit's own typing; once it has none left they run `undo` and `redo`. Ctrl+V,
+    // Ctrl+Z and Ctrl+Shift+Z, and the undo and redo of the edit's context menu, run `undo` and
+    // `redo`; the edit's own undo, which knows only its own typing, is never reached. Ctrl+V,
     // Shift+Insert and the menu's paste run `paste` when given, else insert the clipboard's text
     // as the edit's own paste would, but without fetching more of it than the edit can hold; so
     // does the middle button with the text last selected. Lives as long as `edit`.
@@ -29,7 +30,7 @@ class LayeredUndo : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    LayeredUndo(QLineEdit& edit, QAction& undo, QAction& redo, std::function<void()> paste);
+    EditCommands(QLineEdit& edit, QAction& undo, QAction& redo, std::function<void()> paste);
 
     void Undo();
     void Redo();

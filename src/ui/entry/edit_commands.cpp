@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kurvograf developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/entry/layered_undo.h"
+#include "ui/entry/edit_commands.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 
 #include "clipboard/clipboard_text.h"
+#include "ui/windows/error_box.h"
 
 namespace kurvo {
 namespace {
@@ -28,19 +29,20 @@ void AddItem(QMenu& menu, const char* name, const QString& caption, QKeySequence
 
 }  // namespace
 
-void LayeredUndo::Install(QLineEdit& edit, QAction& undo, QAction& redo,
-                          std::function<void()> paste) {
-    edit.installEventFilter(new LayeredUndo(edit, undo, redo, std::move(paste)));
+void EditCommands::Install(QLineEdit& edit, QAction& undo, QAction& redo,
+                           std::function<void()> paste) {
+    edit.installEventFilter(new EditCommands(edit, undo, redo, std::move(paste)));
 }
 
-LayeredUndo::LayeredUndo(QLineEdit& edit, QAction& undo, QAction& redo, std::function<void()> paste)
+EditCommands::EditCommands(QLineEdit& edit, QAction& undo, QAction& redo,
+                           std::function<void()> paste)
     : QObject(&edit),
       edit_(edit),
       undo_(undo),
       redo_(redo),
       paste_(paste ? std::move(paste) : [this] { InsertClipboardText(QClipboard::Clipboard); }) {}
 
-bool LayeredUndo::eventFilter(QObject* watched, QEvent* event) {
+bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &edit_) {
         return false;
     }
@@ -72,47 +74,40 @@ bool LayeredUndo::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void LayeredUndo::Undo() {
-    if (edit_.isUndoAvailable()) {
-        edit_.undo();
-    } else if (undo_.isEnabled()) {
-        undo_.trigger();
-    }
+void EditCommands::Undo() {
+    undo_.trigger();
 }
 
-void LayeredUndo::Redo() {
-    if (edit_.isRedoAvailable()) {
-        edit_.redo();
-    } else if (redo_.isEnabled()) {
-        redo_.trigger();
-    }
+void EditCommands::Redo() {
+    redo_.trigger();
 }
 
-void LayeredUndo::InsertClipboardText(QClipboard::Mode mode) {
+void EditCommands::InsertClipboardText(QClipboard::Mode mode) {
     // No more than the edit can hold; UTF-8 takes at most four bytes a character.
     const auto limit = static_cast<std::size_t>(edit_.maxLength()) * 4;
-    edit_.insert(QString::fromStdString(ClipboardText(limit, mode)));
+    RunCommand(&edit_, [this, limit, mode] {
+        edit_.insert(QString::fromStdString(ClipboardText(limit, mode)));
+    });
 }
 
-void LayeredUndo::ShowMenu(const QPoint& globalPosition) {
+void EditCommands::ShowMenu(const QPoint& globalPosition) {
     // The edit's own items, with undo, redo and paste going where the keys go.
     QMenu menu(&edit_);
     const bool selected = edit_.hasSelectedText();
-    AddItem(menu, "edit-undo", QStringLiteral("&Скасувати"), QKeySequence::Undo,
-            edit_.isUndoAvailable() || undo_.isEnabled(), [this] { Undo(); });
-    AddItem(menu, "edit-redo", QStringLiteral("&Повторити"), QKeySequence::Redo,
-            edit_.isRedoAvailable() || redo_.isEnabled(), [this] { Redo(); });
+    AddItem(menu, "edit-undo", tr("&Скасувати"), QKeySequence::Undo, undo_.isEnabled(),
+            [this] { Undo(); });
+    AddItem(menu, "edit-redo", tr("&Повторити"), QKeySequence::Redo, redo_.isEnabled(),
+            [this] { Redo(); });
     menu.addSeparator();
-    AddItem(menu, "edit-cut", QStringLiteral("Ви&різати"), QKeySequence::Cut, selected,
+    AddItem(menu, "edit-cut", tr("Ви&різати"), QKeySequence::Cut, selected,
             [this] { edit_.cut(); });
-    AddItem(menu, "edit-copy", QStringLiteral("&Копіювати"), QKeySequence::Copy, selected,
+    AddItem(menu, "edit-copy", tr("&Копіювати"), QKeySequence::Copy, selected,
             [this] { edit_.copy(); });
-    AddItem(menu, "edit-paste", QStringLiteral("&Вставити"), QKeySequence::Paste,
-            ClipboardHasText(), paste_);
-    AddItem(menu, "edit-delete", QStringLiteral("Ви&далити"), QKeySequence::UnknownKey, selected,
+    AddItem(menu, "edit-paste", tr("&Вставити"), QKeySequence::Paste, ClipboardHasText(), paste_);
+    AddItem(menu, "edit-delete", tr("Ви&далити"), QKeySequence::UnknownKey, selected,
             [this] { edit_.del(); });
     menu.addSeparator();
-    AddItem(menu, "select-all", QStringLiteral("Виділити &все"), QKeySequence::SelectAll,
+    AddItem(menu, "select-all", tr("Виділити &все"), QKeySequence::SelectAll,
             !edit_.text().isEmpty() && edit_.selectedText() != edit_.text(),
             [this] { edit_.selectAll(); });
     menu.exec(globalPosition);
