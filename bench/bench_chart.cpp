@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QPixmap>
-#include <cstdlib>
 
 #include "chart/chart_view.h"
 #include "chart/plot_results.h"
@@ -15,6 +14,7 @@
 #include "core/fake_analysis_window.h"
 #include "core/number_rules.h"
 #include "look/fonts.h"
+#include "offscreen_main.h"
 
 namespace kurvo {
 namespace {
@@ -97,11 +97,5 @@ BENCHMARK(BM_SwitchStdDevNear5000)->Unit(benchmark::kMillisecond);
 }  // namespace kurvo
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    kurvo::RegisterTahoma();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv);
 }

@@ -127,6 +127,25 @@
     </message>
 </context>
 <context>
+    <name>ClassReport</name>
+    <message>
+        <source>Таблиця класу</source>
+        <translation>Class table</translation>
+    </message>
+    <message>
+        <source>Звіт, с.</source>
+        <translation>Report, p.</translation>
+    </message>
+    <message>
+        <source>Звіт класу</source>
+        <translation>Class report</translation>
+    </message>
+    <message>
+        <source>Файлів: %1. Розраховано: %2. Не розраховано: %3.</source>
+        <translation>Files: %1. Calculated: %2. Not calculated: %3.</translation>
+    </message>
+</context>
+<context>
     <name>ClipboardText</name>
     <message>
         <source>Програма, що тримає буфер обміну, не відповідає</source>
@@ -200,10 +219,6 @@
         <translation>--identification only together with --results or --report</translation>
     </message>
     <message>
-        <source>вікно відкриває лише один файл; для кількох: --results</source>
-        <translation>the window opens one file only; for several: --results</translation>
-    </message>
-    <message>
         <source>Кінець параметрів: усі аргументи далі — імена файлів, також ті, що починаються з «-».</source>
         <translation>End of options: every argument after it is a file name, also one that starts with “-”.</translation>
     </message>
@@ -214,30 +229,6 @@
     <message>
         <source>Файл вибірки (одне значення в рядку).</source>
         <translation>A sample file (one value per line).</translation>
-    </message>
-    <message>
-        <source>Використання: kurvograf [ПАРАМЕТРИ] [--] [ФАЙЛ...]
-Статистична обробка результатів вимірювань: групування вибірки, параметри
-розподілу, нормальний закон і перевірка за критерієм Пірсона (α = 0,05).
-Без параметрів відкриває вікно; з ФАЙЛОМ — вікно з завантаженою вибіркою.
-
-  kurvograf [ФАЙЛ]
-  kurvograf --results [--format %1] [--identification ТЕКСТ] ФАЙЛ...
-  kurvograf --report [--identification ТЕКСТ] ФАЙЛ ЗВІТ.pdf
-
-Параметри:
-</source>
-        <translation>Usage: kurvograf [OPTIONS] [--] [FILE...]
-Statistical processing of measurement results: grouping of the sample, the
-parameters of the distribution, the normal law and Pearson&apos;s test (α = 0.05).
-Without options it opens the window; with FILE, the window with FILE loaded.
-
-  kurvograf [FILE]
-  kurvograf --results [--format %1] [--identification TEXT] FILE...
-  kurvograf --report [--identification TEXT] FILE REPORT.pdf
-
-Options:
-</translation>
     </message>
     <message>
         <source>
@@ -304,6 +295,50 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>після %1 бракує значення</source>
         <translation>the value after %1 is missing</translation>
+    </message>
+    <message>
+        <source>Розрахувати кожен ФАЙЛ і записати звіт класу в ЗВІТ.pdf: таблицю класу, де позначено не розраховані файли, потім звіт кожного студента; не відкриваючи вікна.</source>
+        <translation>Calculate each FILE and write the class report to REPORT.pdf: the class table, with the files not calculated marked, then each student&apos;s report; without opening the window.</translation>
+    </message>
+    <message>
+        <source>ЗВІТ.pdf</source>
+        <translation>REPORT.pdf</translation>
+    </message>
+    <message>
+        <source>--class-report потребує хоча б одного файлу</source>
+        <translation>--class-report needs at least one file</translation>
+    </message>
+    <message>
+        <source>--class-report не можна поєднувати з --results чи --report</source>
+        <translation>--class-report cannot be combined with --results or --report</translation>
+    </message>
+    <message>
+        <source>Використання: kurvograf [ПАРАМЕТРИ] [--] [ФАЙЛ...]
+Статистична обробка результатів вимірювань: групування вибірки, параметри
+розподілу, нормальний закон і перевірка за критерієм Пірсона (α = 0,05).
+Без параметрів відкриває вікно; з ФАЙЛОМ — вікно з завантаженою вибіркою;
+з кількома ФАЙЛАМИ — ще й вікно «Клас» з розрахунком кожного.
+
+  kurvograf [ФАЙЛ...]
+  kurvograf --results [--format %1] [--identification ТЕКСТ] ФАЙЛ...
+  kurvograf --report [--identification ТЕКСТ] ФАЙЛ ЗВІТ.pdf
+  kurvograf --class-report ЗВІТ.pdf ФАЙЛ...
+
+Параметри:
+</source>
+        <translation>Usage: kurvograf [OPTIONS] [--] [FILE...]
+Statistical processing of measurement results: grouping of the sample, the
+parameters of the distribution, the normal law and Pearson&apos;s test (α = 0.05).
+Without options it opens the window; with FILE, the window with FILE loaded;
+with several FILEs, also the window “Class” with each one calculated.
+
+  kurvograf [FILE...]
+  kurvograf --results [--format %1] [--identification TEXT] FILE...
+  kurvograf --report [--identification TEXT] FILE REPORT.pdf
+  kurvograf --class-report REPORT.pdf FILE...
+
+Options:
+</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1122,53 @@ The comma key types the point too, also under the Ukrainian layout.</translation
     </message>
 </context>
 <context>
+    <name>kurvo::ClassWindow</name>
+    <message>
+        <source>Клас</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Таблиця класу</source>
+        <translation>Class table</translation>
+    </message>
+    <message>
+        <source>Рядок на кожен файл вибірки; Enter або подвійне клацання відкриває файл у головному вікні</source>
+        <translation>A row for each sample file; Enter or a double click opens the file in the main window</translation>
+    </message>
+    <message>
+        <source>&amp;Відкрити в головному вікні</source>
+        <translation>&amp;Open in the main window</translation>
+    </message>
+    <message>
+        <source>&amp;Копіювати таблицю</source>
+        <translation>&amp;Copy table</translation>
+    </message>
+    <message>
+        <source>З&amp;берегти звіт класу…</source>
+        <translation>&amp;Save class report…</translation>
+    </message>
+    <message>
+        <source>&amp;Закрити</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Розрахунок класу</source>
+        <translation>Calculating the class</translation>
+    </message>
+    <message>
+        <source>%v з %m</source>
+        <translation>%v of %m</translation>
+    </message>
+    <message>
+        <source>Файлів: %1. Розраховано: %2. Не розраховано: %3.</source>
+        <translation>Files: %1. Calculated: %2. Not calculated: %3.</translation>
+    </message>
+    <message>
+        <source>Клас ще розраховується.</source>
+        <translation>The class is still being calculated.</translation>
+    </message>
+</context>
+<context>
     <name>kurvo::EditMenu</name>
     <message>
         <source>&amp;Скасувати</source>
@@ -1204,12 +1286,6 @@ The comma key types the point too, also under the Ukrainian layout.</translation
     <message>
         <source>Повторити</source>
         <translation>Redo</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>
-    Перетягніть на вікно лише один файл!</source>
-        <translation><byte value="xd"/>
-    Drop only one file on the window!</translation>
     </message>
 </context>
 <context>

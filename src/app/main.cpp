@@ -52,9 +52,9 @@ WindowRun RunWindow(int& argc, char** argv, bool mayShrink) {
     // then the same in the run started again at a smaller scale.
     kurvo::InstallAccessibleRoles();
     const kurvo::InterfaceLanguage language;
-    const std::optional<QString> sampleFile =
-        kurvo::WindowSampleFile(kurvo::ArgumentTexts(argc, argv));
-    if (!sampleFile) {
+    const std::optional<QStringList> sampleFiles =
+        kurvo::WindowSampleFiles(kurvo::ArgumentTexts(argc, argv));
+    if (!sampleFiles) {
         return {kurvo::kUsageExitStatus};
     }
     QApplication::setApplicationName(QStringLiteral("Kurvograf"));
@@ -77,10 +77,14 @@ WindowRun RunWindow(int& argc, char** argv, bool mayShrink) {
     mainForm.move(desktop.center() - QPoint(mainForm.width() / 2, mainForm.height() / 2));
     kurvo::FitWindowToScreen(mainForm, screen->availableGeometry());
     mainForm.show();
-    if (!sampleFile->isEmpty()) {
-        // Loaded once the window is up, so its messages appear over it.
-        QTimer::singleShot(0, &mainForm, [&mainForm, &sampleFile] {
-            mainForm.LoadSampleFile(kurvo::ArgumentBytes(*sampleFile));
+    if (!sampleFiles->isEmpty()) {
+        // Opened once the window is up, so that messages and the class window appear over it.
+        QTimer::singleShot(0, &mainForm, [&mainForm, &sampleFiles] {
+            std::vector<std::string> files;
+            for (const QString& file : *sampleFiles) {
+                files.push_back(kurvo::ArgumentBytes(file));
+            }
+            mainForm.OpenSampleFiles(files);
         });
     }
     return {QApplication::exec()};

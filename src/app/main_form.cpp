@@ -18,6 +18,8 @@
 #include "calculation_table/calculation_table_window.h"
 #include "chart/chart_view.h"
 #include "chart/plot_results.h"
+#include "class_window/class_window.h"
+#include "cli/file_calculation.h"
 #include "clipboard/clipboard_text.h"
 #include "core/calculate_command.h"
 #include "core/decimal_separator.h"
@@ -199,6 +201,45 @@ void MainForm::LoadSampleFile(const std::string& fileName) {
     });
 }
 
+void MainForm::OpenSampleFiles(const std::vector<std::string>& files) {
+    if (files.size() == 1) {
+        LoadSampleFile(files.front());
+        return;
+    }
+    if (files.empty()) {
+        return;
+    }
+    // Made on first use, like the calculation table.
+    if (classWindow_ == nullptr) {
+        classWindow_ =
+            new ClassWindow(this, [this](const std::string& file) { OpenStudent(file); });
+    }
+    classWindow_->Open(files);
+}
+
+void MainForm::OpenStudent(const std::string& fileName) {
+    const SampleEntry before = TakeSampleEntry(*this);
+    const std::size_t messages = messagesShown_;
+    bool loaded = false;
+    GivenFile chosen(fileName);
+    RecordSampleChange([&] {
+        RunCommand(this, [&] {
+            kurvo::DownloadClick(state_, *this, chosen);
+            loaded = true;
+        });
+        // A file that reached the grid, whole or in part, is that student's: it carries the
+        // name.
+        if (loaded && (messagesShown_ == messages || TakeSampleEntry(*this) != before)) {
+            SetIdentificationText(FileNameOf(fileName));
+        }
+    });
+    raise();
+    activateWindow();
+    if (loaded && messagesShown_ == messages) {
+        CalculateClick();
+    }
+}
+
 void MainForm::CreateEntryUndo() {
     undo_ = new QAction(tr("Скасувати"), this);
     undo_->setObjectName(QStringLiteral("UndoSampleChange"));
@@ -320,6 +361,7 @@ std::string MainForm::DensityCellText(int column, int row) const {
 }
 
 void MainForm::ShowErrorWindow(const std::string& text) {
+    ++messagesShown_;
     kurvo::ShowErrorWindow(*form3_, Text(text));
     messageClosed_ = true;
 }
@@ -407,8 +449,7 @@ void MainForm::CalculateClick() {
 }
 
 void MainForm::DownloadClick() {
-    RecordSampleChange(
-        [this] { RunCommand(this, [this] { kurvo::DownloadClick(state_, *this, *dialogs_); }); });
+    OpenSampleFiles(dialogs_->ExecuteOpenFiles());
 }
 
 void MainForm::SaveClick() {
@@ -485,11 +526,7 @@ void MainForm::RedoClick() {
 }
 
 void MainForm::FilesDropped(const QStringList& paths) {
-    if (paths.size() != 1) {
-        ShowErrorWindow(tr("\r\n    Перетягніть на вікно лише один файл!").toStdString());
-        return;
-    }
-    LoadSampleFile(QFile::encodeName(paths.front()).toStdString());
+    OpenSampleFiles(SystemFileNames(paths));
 }
 
 void MainForm::RadioGroup1Click(int itemIndex) {

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/analysis_state.h"
 #include "core/analysis_window.h"
@@ -35,6 +37,7 @@ class MessageWindow;
 class RadioGroup;
 class ResultExport;
 class CalculationTableWindow;
+class ClassWindow;
 class SampleGrid;
 
 class MainForm : public QMainWindow, public AnalysisWindow, public EntryWindow, public ClearWindow {
@@ -55,6 +58,14 @@ class MainForm : public QMainWindow, public AnalysisWindow, public EntryWindow, 
     const LastCalculation& Calculation() const { return calculation_; }
     // Loads a sample file as "Завантажити" does once the user chose it.
     void LoadSampleFile(const std::string& fileName);
+    // One sample file is loaded as by LoadSampleFile; several are calculated together in the
+    // class window, "Клас".
+    void OpenSampleFiles(const std::vector<std::string>& files);
+    // A student's file from the class: loaded under its name and calculated, undoable as a
+    // Load is.
+    void OpenStudent(const std::string& fileName);
+    // The class window once a class was opened, or null.
+    ClassWindow* Class() const { return classWindow_; }
 
     // What the commands need of the window.
     std::string IdentificationText() const override;
@@ -113,7 +124,8 @@ class MainForm : public QMainWindow, public AnalysisWindow, public EntryWindow, 
     void PasteIntoGrid();
     void UndoClick();
     void RedoClick();
-    // Sample files dropped on the window: one is loaded as "Завантажити" loads it.
+    // Sample files dropped on the window: one is loaded as "Завантажити" loads it, several
+    // make a class.
     void FilesDropped(const QStringList& paths);
 
     void CreateEntryUndo();
@@ -142,6 +154,7 @@ class MainForm : public QMainWindow, public AnalysisWindow, public EntryWindow, 
     std::unique_ptr<ExportFileDialogs> exportDialogs_;
     std::unique_ptr<ResultExport> resultExport_;
     CalculationTableWindow* calculationTable_ = nullptr;
+    ClassWindow* classWindow_ = nullptr;
     SampleHistory history_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
@@ -150,6 +163,8 @@ class MainForm : public QMainWindow, public AnalysisWindow, public EntryWindow, 
     // Where a command put the focus right after a message closed; wins over FormActivate once.
     QPointer<QWidget> focusAfterMessage_;
     bool messageClosed_ = false;
+    // Messages shown so far: a command that showed one stopped there.
+    std::size_t messagesShown_ = 0;
 };
 
 }  // namespace kurvo

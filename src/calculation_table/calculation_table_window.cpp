@@ -263,14 +263,7 @@ void CalculationTableWindow::SetUnavailability(const QString& reason) {
 }
 
 void CalculationTableWindow::Present() {
-    if (!placed_) {
-        placed_ = true;
-        // Centred on the screen the first time, inside it; later it opens where the user left it.
-        PlaceOnScreen(*this, kStartSize);
-    }
-    show();
-    raise();
-    activateWindow();
+    PresentWindow(*this, placed_);
 }
 
 }  // namespace kurvo

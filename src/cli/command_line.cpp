@@ -7,7 +7,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "cli/argument_bytes.h"
+#include "cli/class_report_command.h"
 #include "cli/command_line_help.h"
 #include "cli/file_calculation.h"
 #include "cli/output_formats.h"
@@ -36,8 +36,8 @@ constexpr int kExitUsage = kUsageExitStatus;
 
 // Options that are only ever meant for a run without the window.
 constexpr const char* kWindowlessOptions[] = {
-    "--results", "--report", "--format",   "--identification", "--help",
-    "-h",        "-?",       "--help-all", "--version",        "-v"};
+    "--results", "--report",   "--class-report", "--format", "--identification", "--help", "-h",
+    "-?",        "--help-all", "--version",      "-v"};
 
 // Qt's own options for the window, with their values (one argument each) and without.
 constexpr std::string_view kQtValueOptions[] = {"-platform",
@@ -77,6 +77,13 @@ struct Options {
         QCoreApplication::translate("CommandLine",
                                     "Розрахувати ФАЙЛ і записати звіт у ЗВІТ.pdf, не "
                                     "відкриваючи вікна.")};
+    QCommandLineOption classReport{
+        QStringLiteral("class-report"),
+        QCoreApplication::translate("CommandLine",
+                                    "Розрахувати кожен ФАЙЛ і записати звіт класу в ЗВІТ.pdf: "
+                                    "таблицю класу, де позначено не розраховані файли, потім "
+                                    "звіт кожного студента; не відкриваючи вікна."),
+        QCoreApplication::translate("CommandLine", "ЗВІТ.pdf")};
     QCommandLineOption format{QStringLiteral("format"),
                               QCoreApplication::translate("CommandLine", "Вигляд результатів: %1.")
                                   .arg(OutputFormatNames(true)),
@@ -90,7 +97,7 @@ struct Options {
 
     Options() { helpAll.setFlags(QCommandLineOption::HiddenFromHelp); }
     QList<QCommandLineOption> All() const {
-        return {help, helpAll, version, results, report, format, identification};
+        return {help, helpAll, version, results, report, classReport, format, identification};
     }
 };
 
@@ -114,8 +121,9 @@ int UsageError(const QString& message) {
 
 std::string IdentificationFor(const QCommandLineParser& parser, const Options& options,
                               const QString& file) {
-    return ArgumentBytes(parser.isSet(options.identification) ? parser.value(options.identification)
-                                                              : QFileInfo(file).fileName());
+    return parser.isSet(options.identification)
+               ? ArgumentBytes(parser.value(options.identification))
+               : FileNameOf(ArgumentBytes(file));
 }
 
 int PrintResults(const QCommandLineParser& parser, const Options& options) {
@@ -164,6 +172,35 @@ int WriteReport(const QCommandLineParser& parser, const Options& options) {
     return kExitDone;
 }
 
+int WriteClass(const QCommandLineParser& parser, const Options& options) {
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty()) {
+        return UsageError(QCoreApplication::translate(
+            "CommandLine", "--class-report потребує хоча б одного файлу"));
+    }
+    std::vector<std::string> names;
+    for (const QString& file : files) {
+        names.push_back(ArgumentBytes(file));
+    }
+    const std::string pdf = ArgumentBytes(parser.value(options.classReport));
+    const ClassReportRun run = RunClassReport(names, pdf);
+    // The report is written with the stopped files marked; the status still tells of them.
+    int status = kExitDone;
+    for (const ClassMember& member : run.members) {
+        const FileCalculation& calculation = member.calculation;
+        if (calculation.status != FileStatus::Calculated) {
+            status = kExitFileNotCalculated;
+            Print(stderr, "kurvograf: " + VisibleText(calculation.file) + ": " +
+                              VisibleText(calculation.message) + '\n');
+        }
+    }
+    if (!run.failure.empty()) {
+        status = kExitFileNotCalculated;
+        Print(stderr, "kurvograf: " + VisibleText(pdf) + ": " + VisibleText(run.failure) + '\n');
+    }
+    return status;
+}
+
 int Run(const QStringList& arguments) {
     Options options;
     QCommandLineParser parser;
@@ -182,9 +219,14 @@ int Run(const QStringList& arguments) {
     SetDecimalSeparatorSource(&LocaleDecimalSeparator);
     const bool results = parser.isSet(options.results);
     const bool report = parser.isSet(options.report);
+    const bool classReport = parser.isSet(options.classReport);
     if (results && report) {
         return UsageError(
             QCoreApplication::translate("CommandLine", "--results і --report не можна поєднувати"));
+    }
+    if (classReport && (results || report)) {
+        return UsageError(QCoreApplication::translate(
+            "CommandLine", "--class-report не можна поєднувати з --results чи --report"));
     }
     if (!results && parser.isSet(options.format)) {
         return UsageError(
@@ -195,6 +237,10 @@ int Run(const QStringList& arguments) {
     }
     if (report) {
         return WriteReport(parser, options);
+    }
+    // Each file of a class is named after itself.
+    if (classReport && !parser.isSet(options.identification)) {
+        return WriteClass(parser, options);
     }
     return UsageError(QCoreApplication::translate(
         "CommandLine", "--identification лише разом з --results або --report"));
@@ -234,7 +280,7 @@ bool IsWindowlessRun(int argc, char** argv) {
 }
 
 int RunWindowless(int argc, char** argv) {
-    if (Asks(argc, argv, "--report")) {
+    if (Asks(argc, argv, "--report") || Asks(argc, argv, "--class-report")) {
         // The report draws the chart, which needs widgets but no display: render offscreen
         // unless the user chose a platform.
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
@@ -264,7 +310,7 @@ int RunWindowless(int argc, char** argv) {
 bool CheckWindowArguments(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        // The window's platform takes its own options first; WindowSampleFile checks the rest.
+        // The window's platform takes its own options first; WindowSampleFiles checks the rest.
         return true;
     }
     // Only for the language of the messages: the window's application comes later.
@@ -283,10 +329,10 @@ bool CheckWindowArguments(int argc, char** argv) {
             arguments.append(ArgumentText(argument));
         }
     }
-    return WindowSampleFile(arguments).has_value();
+    return WindowSampleFiles(arguments).has_value();
 }
 
-std::optional<QString> WindowSampleFile(const QStringList& arguments) {
+std::optional<QStringList> WindowSampleFiles(const QStringList& arguments) {
     Options options;
     QCommandLineParser parser;
     SetUp(parser, options);
@@ -294,13 +340,7 @@ std::optional<QString> WindowSampleFile(const QStringList& arguments) {
         UsageError(UsageProblem(arguments, options.All(), parser.errorText()));
         return std::nullopt;
     }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        UsageError(QCoreApplication::translate(
-            "CommandLine", "вікно відкриває лише один файл; для кількох: --results"));
-        return std::nullopt;
-    }
-    return files.isEmpty() ? QString() : files.constFirst();
+    return parser.positionalArguments();
 }
 
 }  // namespace kurvo

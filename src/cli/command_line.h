@@ -28,8 +28,9 @@ int RunWindowless(int argc, char** argv);
 // own options are set aside.
 bool CheckWindowArguments(int argc, char** argv);
 
-// The sample file the window is to load at start ("" for none), from the arguments left after
-// QApplication took its own; nothing after a usage error was printed (exit status 2).
-std::optional<QString> WindowSampleFile(const QStringList& arguments);
+// The sample files the window is to open at start (none, one to load, or several for the class
+// window), from the arguments left after QApplication took its own; nothing after a usage error
+// was printed (exit status 2).
+std::optional<QStringList> WindowSampleFiles(const QStringList& arguments);
 
 }  // namespace kurvo

@@ -97,10 +97,12 @@ QString HelpText(const QList<QCommandLineOption>& options) {
                "Використання: kurvograf [ПАРАМЕТРИ] [--] [ФАЙЛ...]\n"
                "Статистична обробка результатів вимірювань: групування вибірки, параметри\n"
                "розподілу, нормальний закон і перевірка за критерієм Пірсона (α = 0,05).\n"
-               "Без параметрів відкриває вікно; з ФАЙЛОМ — вікно з завантаженою вибіркою.\n\n"
-               "  kurvograf [ФАЙЛ]\n"
+               "Без параметрів відкриває вікно; з ФАЙЛОМ — вікно з завантаженою вибіркою;\n"
+               "з кількома ФАЙЛАМИ — ще й вікно «Клас» з розрахунком кожного.\n\n"
+               "  kurvograf [ФАЙЛ...]\n"
                "  kurvograf --results [--format %1] [--identification ТЕКСТ] ФАЙЛ...\n"
-               "  kurvograf --report [--identification ТЕКСТ] ФАЙЛ ЗВІТ.pdf\n\n"
+               "  kurvograf --report [--identification ТЕКСТ] ФАЙЛ ЗВІТ.pdf\n"
+               "  kurvograf --class-report ЗВІТ.pdf ФАЙЛ...\n\n"
                "Параметри:\n")
                .arg(FormatChoices()) +
            Table(optionRows, column) +

@@ -30,6 +30,10 @@ std::string MessageLine(const std::string& text) {
     return line;
 }
 
+std::string FileNameOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
 FileCalculation CalculateSampleFile(const std::string& file, const std::string& identification,
                                     const std::function<void(const AnalysisState&)>& plot) {
     FileCalculation calculation;

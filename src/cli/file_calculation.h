@@ -27,6 +27,9 @@ struct FileCalculation {
 // space, and leading and trailing spaces go.
 std::string MessageLine(const std::string& text);
 
+// The last part of a path: the identification a file gets when none is given.
+std::string FileNameOf(const std::string& path);
+
 // Loads `file` as "Завантажити" does into a fresh window holding `identification`, then runs
 // "Розрахувати". The first message either command shows refuses the file; a failure either
 // throws ends it with the error box's text. plot, when given, draws the results.

@@ -8,9 +8,7 @@
 #include <QClipboard>
 #include <QHelpEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QToolTip>
-#include <QUrl>
 
 #include "core/decimal_separator.h"
 #include "io/temporary_files.h"
@@ -58,25 +56,6 @@ class MainFormEntryTest : public MainFormTest {
             entry.append(Grid()->ValueText(row));
         }
         return entry;
-    }
-    // The files dragged onto `target` and dropped there.
-    void Drop(QWidget* target, const QStringList& paths) const {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString& path : paths) {
-            urls.append(QUrl::fromLocalFile(path));
-        }
-        data.setUrls(urls);
-        const QPoint at = target->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        EXPECT_TRUE(enter.isAccepted());
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
-        EXPECT_TRUE(drop.isAccepted());
-        const std::size_t shown = modals_.records.size();
-        QTest::qWait(20);
-        WaitUntilBack(shown);
     }
 
     TemporaryFiles files_;
@@ -367,14 +346,12 @@ TEST_F(MainFormEntryTest, FilesOfEitherSeparatorLoadAndDroppedFilesLoadToo) {
     // Refused drops keep what the grid holds, each with one message.
     const QStringList before = Entry();
     const std::string folder = files_.Path("");
-    Drop(Chart(), {QString::fromStdString(commaFile), QString::fromStdString(pointFile)});
     Drop(Grid()->viewport(), {QString::fromStdString(folder)});
     Drop(form_.get(), {QString::fromStdString(files_.Path("missing.txt"))});
-    ASSERT_EQ(modals_.records.size(), 3u);
-    EXPECT_EQ(modals_.records[0].text, "\n    Перетягніть на вікно лише один файл!");
-    EXPECT_EQ(modals_.records[1].title, "Kurvograf");
-    EXPECT_NE(modals_.records[1].text.indexOf(QString::fromStdString(folder)), -1);
-    EXPECT_NE(modals_.records[2].text.indexOf("missing.txt"), -1);
+    ASSERT_EQ(modals_.records.size(), 2u);
+    EXPECT_EQ(modals_.records[0].title, "Kurvograf");
+    EXPECT_NE(modals_.records[0].text.indexOf(QString::fromStdString(folder)), -1);
+    EXPECT_NE(modals_.records[1].text.indexOf("missing.txt"), -1);
     EXPECT_EQ(Entry(), before);
 }
 

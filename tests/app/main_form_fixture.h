@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <memory>
 #include <vector>
 
@@ -33,6 +35,8 @@ struct ModalRecord {
     QString title;
     QString text;
     bool errorIcon = false;
+    // The objectName of the window it was shown over.
+    QString owner;
 };
 
 // Watches for modal windows while it lives; each one is recorded, then closed by its first
@@ -58,7 +62,13 @@ class ModalCloser {
         if (modal == nullptr || !modal->isVisible()) {
             return;
         }
-        ModalRecord record{modal->objectName(), modal->windowTitle(), {}, false};
+        ModalRecord record{modal->objectName(),
+                           modal->windowTitle(),
+                           {},
+                           false,
+                           modal->parentWidget() != nullptr
+                               ? modal->parentWidget()->window()->objectName()
+                               : QString()};
         if (const auto* box = qobject_cast<QMessageBox*>(modal)) {
             record.text = box->text();
             record.errorIcon = box->icon() == QMessageBox::Critical;
@@ -210,6 +220,26 @@ class MainFormTest : public ::testing::Test {
             texts.append(Grid()->ValueText(row));
         }
         return texts;
+    }
+
+    // The files dragged onto `target` and dropped there.
+    void Drop(QWidget* target, const QStringList& paths) const {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : paths) {
+            urls.append(QUrl::fromLocalFile(path));
+        }
+        data.setUrls(urls);
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        const std::size_t shown = modals_.records.size();
+        QTest::qWait(20);
+        WaitUntilBack(shown);
     }
 
     ModalCloser modals_;

@@ -9,12 +9,15 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QTableView>
 #include <QTableWidget>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "calculation_table/calculation_table_window.h"
+#include "class_window/class_window.h"
+#include "io/temporary_files.h"
 #include "main_form_fixture.h"
 #include "platform/interface_language.h"
 
@@ -118,8 +121,31 @@ class MainFormMenusTest : public MainFormTest {
         menus.emplace_back(QStringLiteral("help text"), Captions([memo] { RightClick(memo); }));
         menus.emplace_back(QStringLiteral("help keys"), Captions([keys] { RightClick(keys); }));
         form2_->close();
+
+        // Two files picked together open the class window.
+        std::string lines;
+        for (int i = 1; i <= 20; ++i) {
+            lines += std::to_string(i) + "\r\n";
+        }
+        dialogs_.chosenFiles = {files_.Write("a.txt", lines), files_.Write("b.txt", lines)};
+        Click("Download");
+        ClassWindow* window = form_->Class();
+        if (window == nullptr || !QTest::qWaitFor([window] { return !window->Calculating(); })) {
+            ADD_FAILURE() << "no class window";
+            return menus;
+        }
+        QStringList classBar;
+        for (const QAction* action : window->menuBar()->actions()) {
+            classBar.append(action->text());
+        }
+        menus.emplace_back(QStringLiteral("class menu"), classBar);
+        QWidget* rows = window->findChild<QTableView*>(QStringLiteral("ClassTable"))->viewport();
+        menus.emplace_back(QStringLiteral("class table"), Captions([rows] { RightClick(rows); }));
+        window->close();
         return menus;
     }
+
+    TemporaryFiles files_;
 };
 
 TEST_F(MainFormMenusTest, EveryItemOfEveryMenuHasAnAccessKeyOfItsOwn) {

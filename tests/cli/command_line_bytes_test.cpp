@@ -157,7 +157,7 @@ TEST_F(CommandLineBytesTest, NoRuntimeFolderMeansNoNoiseAndNothingLeft) {
 
 TEST_F(CommandLineBytesTest, WindowUsageErrorsComeBeforeAnyDisplayIsNeeded) {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"a.txt", "b.txt"}, {"-style", "fusion", "a.txt", "b.txt"}}) {
+         {std::vector<std::string>{"-x", "a.txt"}, {"-style", "fusion", "-x", "a.txt", "b.txt"}}) {
         const ProgramRun run = Kurvograf(arguments);
         EXPECT_EQ(run.status, 2) << run.err;
         EXPECT_NE(run.err.find("kurvograf --help"), std::string::npos) << run.err;

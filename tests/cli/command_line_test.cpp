@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
@@ -385,6 +386,81 @@ TEST_F(CommandLineTest, AReportIsTwoPagesOfTheNotationWithValuesAsMeasuredAndFoo
         }
         EXPECT_EQ(families, std::set<std::string>{"DejaVuSans"});
     }
+}
+
+TEST_F(CommandLineTest, AClassReportIsTheTableThenEachCalculatedStudentsPages) {
+    const std::string pdf = files_.Path("клас.pdf");
+    const std::string sample = files_.Write("sample.txt", MeasuredLines(50));
+    const ProgramRun run =
+        Kurvograf({"--class-report", Q(pdf), Q(good_), Q(short_), Q(equal_), Q(sample)});
+    // Written with the stopped files marked; the status still tells of them.
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "kurvograf: " + short_ + ": Некоректна кількість значень у файлі!\n" +
+                           "kurvograf: " + equal_ + ": Floating point division by zero.\n");
+
+    // 1 + 2 + 2 pages: the table, then the two calculated students' reports.
+    EXPECT_NE(Tool(QStringLiteral("pdfinfo"), {Q(pdf)}).find("Pages:           5\n"),
+              std::string::npos);
+    const auto page = [this, &pdf](int number) {
+        const QString n = QString::number(number);
+        return Tool(QStringLiteral("pdftotext"), {"-layout", "-f", n, "-l", n, Q(pdf), "-"});
+    };
+    const std::string table = page(1);
+    for (const char* line :
+         {"good.txt +30 +15,8333333333333 +8,5 +6,65 +7,81 +приймається\\. +0,08380 +0,9575 +2\n",
+          "short.txt +Некоректна кількість значень у файлі!\n",
+          "equal.txt +Floating point division by zero\\.\n", "sample.txt +50 .* +4\n",
+          "Сторінка 1 з 1 \\(у документі: 1 з 5\\)"}) {
+        EXPECT_TRUE(QString::fromStdString(table).contains(QRegularExpression(Q(line))))
+            << line << "\n"
+            << table;
+    }
+    const struct {
+        int page;
+        const char* owner;
+        const char* footer;
+    } students[] = {{2, "good.txt", "Сторінка 1 з 2 (у документі: 2 з 5)"},
+                    {3, "good.txt", "Сторінка 2 з 2 (у документі: 3 з 5)"},
+                    {4, "sample.txt", "Сторінка 1 з 2 (у документі: 4 з 5)"},
+                    {5, "sample.txt", "Сторінка 2 з 2 (у документі: 5 з 5)"}};
+    for (const auto& student : students) {
+        const std::string text = page(student.page);
+        EXPECT_NE(text.find(student.owner), std::string::npos) << student.page;
+        EXPECT_NE(text.find(student.footer), std::string::npos) << student.page << "\n" << text;
+    }
+
+    // Every file calculated: status 0.
+    EXPECT_EQ(Kurvograf({"--class-report", Q(pdf), Q(good_), Q(sample)}).status, 0);
+    EXPECT_NE(Tool(QStringLiteral("pdfinfo"), {Q(pdf)}).find("Pages:           5\n"),
+              std::string::npos);
+}
+
+TEST_F(CommandLineTest, AClassReportNeedsFilesAndNeverReplacesOne) {
+    const std::string pdf = files_.Path("клас.pdf");
+    for (const QStringList& arguments :
+         {QStringList{"--class-report", Q(pdf)},
+          QStringList{"--class-report", Q(pdf), "--results", Q(good_)},
+          QStringList{"--class-report", Q(pdf), "--report", Q(good_), Q(pdf)},
+          QStringList{"--class-report", Q(pdf), "--identification", "КМ-21", Q(good_)},
+          QStringList{"--class-report"}}) {
+        const ProgramRun run = Kurvograf(arguments);
+        EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString() << "\n" << run.err;
+        EXPECT_NE(run.err.find("kurvograf --help"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(QFileInfo::exists(Q(pdf)));
+
+    // The report named after a student's file, or written where nothing can be: status 1, the
+    // files as they were.
+    const std::string before = TemporaryFiles::Read(good_);
+    const ProgramRun over = Kurvograf({"--class-report", Q(good_), Q(short_), Q(good_)});
+    EXPECT_EQ(over.status, 1);
+    EXPECT_NE(over.err.find("kurvograf: " + good_ + ": Cannot create file"), std::string::npos)
+        << over.err;
+    EXPECT_EQ(TemporaryFiles::Read(good_), before);
+    const ProgramRun nowhere = Kurvograf({"--class-report", Q(files_.Path("")), Q(good_)});
+    EXPECT_EQ(nowhere.status, 1);
+    EXPECT_NE(nowhere.err.find("Cannot create file"), std::string::npos) << nowhere.err;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "io/file_dialogs.h"
 
@@ -17,6 +18,14 @@ class FakeFileDialogs : public FileDialogs {
         ++shown;
         return chosen;
     }
+    // Several files when `chosenFiles` names them, otherwise `chosen` as ExecuteOpen gives it.
+    std::vector<std::string> ExecuteOpenFiles() override {
+        if (chosenFiles.empty()) {
+            return FileDialogs::ExecuteOpenFiles();
+        }
+        ++shown;
+        return chosenFiles;
+    }
     std::optional<std::string> ExecuteSave(const std::string& extension) override {
         ++shown;
         defaultExtension = extension;
@@ -24,6 +33,7 @@ class FakeFileDialogs : public FileDialogs {
     }
 
     std::optional<std::string> chosen;
+    std::vector<std::string> chosenFiles;
     int shown = 0;
     std::string defaultExtension;
 };

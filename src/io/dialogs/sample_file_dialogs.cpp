@@ -32,6 +32,8 @@ OwnFileDialog& SampleFileDialogs::OpenDialog() {
         openDialog_ = CreateDialog(parent_, "OpenDialog1",
                                    QCoreApplication::translate("SampleFileDialogs", "Завантажити:"),
                                    QFileDialog::AcceptOpen);
+        // Several files picked together open as a class.
+        openDialog_->AllowSeveral();
     }
     return *openDialog_;
 }
@@ -47,6 +49,23 @@ OwnFileDialog& SampleFileDialogs::SaveDialog() {
 
 std::optional<std::string> SampleFileDialogs::ExecuteOpen() {
     return Execute(OpenDialog(), openFileName_);
+}
+
+std::vector<std::string> SampleFileDialogs::ExecuteOpenFiles() {
+    OwnFileDialog& dialog = OpenDialog();
+    if (!openFileName_.isEmpty()) {
+        dialog.selectFile(openFileName_);
+    }
+    const std::optional<QStringList> chosen = dialog.RunSeveral();
+    if (!chosen) {
+        return {};
+    }
+    openFileName_ = chosen->constFirst();
+    std::vector<std::string> files;
+    for (const QString& file : *chosen) {
+        files.push_back(QFile::encodeName(file).toStdString());
+    }
+    return files;
 }
 
 std::optional<std::string> SampleFileDialogs::ExecuteSave(const std::string& defaultExtension) {

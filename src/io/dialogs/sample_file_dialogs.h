@@ -24,6 +24,7 @@ class SampleFileDialogs : public FileDialogs {
     explicit SampleFileDialogs(QWidget* parent);
 
     std::optional<std::string> ExecuteOpen() override;
+    std::vector<std::string> ExecuteOpenFiles() override;
     std::optional<std::string> ExecuteSave(const std::string& defaultExtension) override;
 
   private:

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
@@ -31,6 +32,14 @@ QStringList LocalPaths(const QMimeData* data) {
 }
 
 }  // namespace
+
+std::vector<std::string> SystemFileNames(const QStringList& paths) {
+    std::vector<std::string> names;
+    for (const QString& path : paths) {
+        names.push_back(QFile::encodeName(path).toStdString());
+    }
+    return names;
+}
 
 FileDrop* FileDrop::Install(QWidget& window) {
     window.setAcceptDrops(true);

@@ -6,10 +6,15 @@
 
 #include <QObject>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 class QWidget;
 
 namespace kurvo {
+
+// Dropped paths as the system names the files, for the commands that open them.
+std::vector<std::string> SystemFileNames(const QStringList& paths);
 
 class FileDrop : public QObject {
     Q_OBJECT

@@ -20,6 +20,22 @@ QMargins FrameMargins(const QWidget& window) {
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
+// No larger than the screen's available area with the frame around it, and centred on that area
+// with its title bar on the screen.
+void FitOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QSize room = (available.size() - kWindowFrameAllowance).expandedTo(QSize(1, 1));
+    window.resize(window.size().boundedTo(room).expandedTo(window.minimumSize()));
+    // A window's position is its frame's; the frame is taken at its allowance until mapped.
+    QRect frame(QPoint(0, 0), window.size() + kWindowFrameAllowance);
+    frame.moveCenter(available.center());
+    window.move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+}
+
 }  // namespace
 
 void SetFixedWindowFrame(QWidget& window, QSize clientSize) {
@@ -54,19 +70,14 @@ void CentreOverOwner(QWidget& window, const QWidget& owner) {
     window.setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window.size()));
 }
 
-void PlaceOnScreen(QWidget& window, QSize wanted) {
-    const QScreen* screen = window.screen();
-    if (screen == nullptr) {
-        window.resize(wanted);
-        return;
+void PresentWindow(QWidget& window, bool& placed) {
+    if (!placed) {
+        placed = true;
+        FitOnScreen(window);
     }
-    const QRect available = screen->availableGeometry();
-    const QSize room = (available.size() - kWindowFrameAllowance).expandedTo(QSize(1, 1));
-    window.resize(wanted.boundedTo(room).expandedTo(window.minimumSize()));
-    // A window's position is its frame's; the frame is taken at its allowance until mapped.
-    QRect frame(QPoint(0, 0), window.size() + kWindowFrameAllowance);
-    frame.moveCenter(available.center());
-    window.move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 }  // namespace kurvo

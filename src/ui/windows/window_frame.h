@@ -15,13 +15,14 @@ inline constexpr QSize kWindowFrameAllowance{16, 40};
 
 void SetFixedWindowFrame(QWidget& window, QSize clientSize);
 
-// Gives a resizable `window` the size `wanted`, or less where its screen's available area is
-// smaller with the frame around it, and centres it on that area, its title bar on the screen.
-void PlaceOnScreen(QWidget& window, QSize wanted);
-
 // Places `window` so that its frame is centred over the frame of `owner`'s window, inside the
 // screen. Call it before the window is mapped; its frame is taken to be as wide as the owner's,
 // which the same window manager decorates alike.
 void CentreOverOwner(QWidget& window, const QWidget& owner);
+
+// Shows a modeless window in front: the first time (`placed` still false, then set) made no
+// larger than its screen's available area allows with its frame, and centred on it with its title
+// bar on the screen; later where the user left it.
+void PresentWindow(QWidget& window, bool& placed);
 
 }  // namespace kurvo

@@ -3,9 +3,12 @@
 
 // OpenDialog1 and SaveDialog1, driven the way a user would.
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -151,6 +154,37 @@ TEST_F(SampleFileDialogsTest, QuotesInATypedNameArePartOfTheName) {
                   files.Path(c.chosen));
     }
     EXPECT_EQ(TemporaryFiles::Read(files.Path("вибірка.txt")), "old");
+}
+
+TEST_F(SampleFileDialogsTest, FilesPickedTogetherInTheListingAreAllChosen) {
+    const std::string a = files.Write("a.txt", "1\n");
+    files.Write("b.txt", "2\n");
+    const std::string c = files.Write("c.txt", "3\n");
+    const auto pick = [this](const QStringList& names) {
+        WhenShown("OpenDialog1", [this, names](QFileDialog& dialog) {
+            dialog.setDirectory(QString::fromStdString(files.Path("")));
+            auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+            ASSERT_NE(list, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [list] { return list->model()->rowCount(list->rootIndex()) == 3; }));
+            for (const QString& name : names) {
+                const QModelIndexList found = list->model()->match(
+                    list->model()->index(0, 0, list->rootIndex()), Qt::DisplayRole, name);
+                ASSERT_EQ(found.size(), 1) << name.toStdString();
+                // A click, then Ctrl and a click for each further file.
+                QTest::mouseClick(list->viewport(), Qt::LeftButton,
+                                  name == names.front() ? Qt::NoModifier : Qt::ControlModifier,
+                                  list->visualRect(found.front()).center());
+            }
+            auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            ASSERT_NE(buttons, nullptr);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+        });
+    };
+    pick({"a.txt", "c.txt"});
+    EXPECT_EQ(dialogs.ExecuteOpenFiles(), std::vector<std::string>({a, c}));
+    pick({"c.txt"});
+    EXPECT_EQ(dialogs.ExecuteOpenFiles(), std::vector<std::string>({c}));
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 Kurvograf developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/class_table.h"
+
+#include <string_view>
+
+#include "core/result_rows.h"
+#include "core/verdict_text.h"
+
+namespace kurvo {
+namespace {
+
+struct ColumnSpec {
+    const char* key;
+    bool numeric;
+    bool onReport;
+};
+
+constexpr ColumnSpec kColumns[] = {
+    {"identification", false, true},
+    {"sample_size", true, true},
+    {"mean", true, true},
+    {"standard_deviation", true, true},
+    {"degrees_of_freedom", true, false},
+    {"chi_square", true, true},
+    {"chi_square_critical", true, true},
+    {"relation", false, false},
+    {"verdict", false, true},
+    {"p_value", true, true},
+    {"shapiro_wilk_w", true, true},
+    {"shapiro_wilk_p", true, false},
+};
+
+// The number a column's text was made from; none where the calculation did not reach it.
+std::optional<double> NumberOf(std::string_view key, const CalculationRecord& record) {
+    const auto field = [&record](ResultField f) -> std::optional<double> {
+        const ShownValue& shown = record.Field(f);
+        return shown.text.empty() ? std::nullopt : std::optional<double>(shown.value);
+    };
+    const auto& normality = record.secondOpinion ? record.secondOpinion->shapiroWilk
+                                                 : std::optional<ShapiroWilkResult>{};
+    if (key == "sample_size") {
+        return record.HasIntervals() ? std::optional<double>(record.sampleSize) : std::nullopt;
+    }
+    if (key == "mean") {
+        return field(ResultField::Edit10);
+    }
+    if (key == "standard_deviation") {
+        return field(ResultField::Edit11);
+    }
+    if (key == "degrees_of_freedom") {
+        return field(ResultField::Edit16);
+    }
+    if (key == "chi_square") {
+        return field(ResultField::Edit14);
+    }
+    if (key == "chi_square_critical") {
+        return field(ResultField::Edit15);
+    }
+    if (key == "p_value") {
+        return record.pValue;
+    }
+    if (key == "shapiro_wilk_w" && normality) {
+        return normality->w;
+    }
+    if (key == "shapiro_wilk_p" && normality) {
+        return normality->p;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<ClassColumn> ClassColumns() {
+    // The headers are the result rows' own labels.
+    const std::vector<ResultRow> rows = ResultRows(CalculationRecord{});
+    std::vector<ClassColumn> columns;
+    for (const ColumnSpec& spec : kColumns) {
+        for (const ResultRow& row : rows) {
+            if (std::string_view(row.key) == spec.key) {
+                columns.push_back({spec.key, row.label, spec.numeric, spec.onReport});
+            }
+        }
+    }
+    return columns;
+}
+
+ClassRow MakeClassRow(const CalculationRecord& record, std::optional<std::string> stop) {
+    ClassRow row;
+    row.stop = std::move(stop);
+    const std::vector<ResultRow> results = ResultRows(record);
+    for (const ClassColumn& column : ClassColumns()) {
+        ClassCell cell;
+        const std::string_view key = column.key;
+        if (key == "identification" || !row.stop) {
+            for (const ResultRow& result : results) {
+                if (key == result.key) {
+                    cell.text = result.value;
+                }
+            }
+            cell.number = NumberOf(key, record);
+        }
+        // The panel's word, not the whole sentence: the column is read down, row by row.
+        if (key == "verdict" && !row.stop && record.verdict) {
+            cell.text = VerdictWord(*record.verdict);
+            row.verdict = record.verdict;
+        }
+        row.cells.push_back(std::move(cell));
+    }
+    return row;
+}
+
+}  // namespace kurvo
