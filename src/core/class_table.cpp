@@ -11,13 +11,13 @@
 namespace kurvo {
 namespace {
 
-struct ColumnSpec {
+struct ColumnKind {
     const char* key;
     bool numeric;
     bool onReport;
 };
 
-constexpr ColumnSpec kColumns[] = {
+constexpr ColumnKind kColumns[] = {
     {"identification", false, true},
     {"sample_size", true, true},
     {"mean", true, true},
@@ -76,10 +76,10 @@ std::vector<ClassColumn> ClassColumns() {
     // The headers are the result rows' own labels.
     const std::vector<ResultRow> rows = ResultRows(CalculationRecord{});
     std::vector<ClassColumn> columns;
-    for (const ColumnSpec& spec : kColumns) {
+    for (const ColumnKind& kind : kColumns) {
         for (const ResultRow& row : rows) {
-            if (std::string_view(row.key) == spec.key) {
-                columns.push_back({spec.key, row.label, spec.numeric, spec.onReport});
+            if (std::string_view(row.key) == kind.key) {
+                columns.push_back({kind.key, row.label, kind.numeric, kind.onReport});
             }
         }
     }
