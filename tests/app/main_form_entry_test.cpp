@@ -382,10 +382,14 @@ TEST_F(MainFormEntryTest, TheUkrainianPointKeyTypesTheSeparatorAndARefusedKeySay
         QToolTip::hideText();
         ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
     }
-    // Keys that type no character of their own pass in silence.
+    // Keys that type no character of their own pass in silence: Enter, and Ctrl with a letter
+    // of the Ukrainian layout alone (Ctrl+Т where the window has no shortcut for it).
     Press(Qt::Key_Return);
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(QChar(u'Е').unicode()),
+                        QStringLiteral("е"), Qt::ControlModifier);
     QTest::qWait(50);
     EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_EQ(Grid()->ValueText(1), "-3,5");
 }
 
 TEST_F(MainFormEntryTest, GridToolTipNamesTheSeparator) {

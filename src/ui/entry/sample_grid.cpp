@@ -270,9 +270,13 @@ bool SampleGrid::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (typed && !SampleKeyAccepted(*typed, editor_->text().toStdString(), separator)) {
-            // A typed character is never dropped in silence; Enter, Escape and the control
-            // characters of Ctrl keys type nothing a user expects to see.
-            if (*typed >= U' ' && *typed != U'\x7f') {
+            // A typed character is never dropped in silence; Enter, Escape and Ctrl keys type
+            // nothing a user expects to see, also where the layout gives a Ctrl key its own
+            // letter (Ctrl+Т without a Latin layout beside it).
+            const Qt::KeyboardModifiers modifiers = key->modifiers();
+            const bool ctrlKey =
+                (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
+            if (*typed >= U' ' && *typed != U'\x7f' && !ctrlKey) {
                 ShowKeyboardTip(*editor_, SeparatorHint(separator));
             }
             return true;
