@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+// class_window/: the window "Клас".
+//
 // "Клас": a teacher's folder of sample files in one table, filled on a worker thread as the files
 // are calculated; a row opens its file in the main window, and the table goes out as
 // tab-separated text or as the class report (the table, then every student's report).
