@@ -364,8 +364,11 @@ class Replacement {
     }
 
     // Rewrites the file itself. The whole new content is known and room for it reserved before
-    // the first old byte is overwritten, and the bytes to be overwritten are kept: a failure
-    // then puts them back. Only a crash or power cut during the write itself can leave a mix.
+    // the first old byte is overwritten, and the bytes to be overwritten are kept; the old bytes
+    // past a shorter new content stay until the new ones are on the disk. A failure puts the kept
+    // bytes back, unless a shorter new content has already cut the file: the old content cannot
+    // be whole again then, and the new one stays. Only a crash or power cut during the write
+    // itself can leave a mix.
     void WriteInPlace(int fd, const struct stat& old) {
         const auto length = static_cast<off_t>(bytes_.size());
         if (length > 0) {
@@ -381,11 +384,23 @@ class Replacement {
             ::ftruncate(fd, length) != 0 || steps_.SyncFile(fd) != 0) {
             const int error = errno;
             if (kept.size() == overwritten) {
-                WriteAllAt(fd, kept, 0);
-                ::ftruncate(fd, old.st_size);
-                ::fsync(fd);
+                PutBack(fd, old, kept);
             }
             throw FileFailure(kWrite, fileName_, error);
+        }
+    }
+
+    // Writes the kept old bytes back over the new ones, where that makes the old content whole:
+    // never when the old bytes past them are gone, which would leave a mix or a tail of zeros.
+    static void PutBack(int fd, const struct stat& old, const std::string& kept) {
+        struct stat now {};
+        if (static_cast<off_t>(kept.size()) < old.st_size &&
+            (::fstat(fd, &now) != 0 || now.st_size < old.st_size)) {
+            return;
+        }
+        if (WriteAllAt(fd, kept, 0)) {
+            ::ftruncate(fd, old.st_size);
+            ::fsync(fd);
         }
     }
 

@@ -51,7 +51,7 @@ struct ReplacementOptions {
 
 // Makes `bytes` the content of the file `fileName` names, or throws CommandFailure "Cannot
 // create file ..." / "Cannot write file ..." naming `fileName` and the reason; the old content
-// then stays whole and nothing new is left behind.
+// then stays whole (one exception below, in place) and nothing new is left behind.
 // - Symbolic links are followed where open(2) follows them, with the system's protections
 //   (another user's link in a shared sticky folder is not followed): a link's target is
 //   replaced, or created when missing.
@@ -61,6 +61,9 @@ struct ReplacementOptions {
 //   owner, group and mode. Where that cannot be done (another user's file, a folder that admits
 //   no new file, a file with several names) it is rewritten in place: space for the new length
 //   is reserved and the overwritten bytes kept first, so a failure puts the old bytes back.
+//   The one exception: a shorter new content is on the disk and the file cut to its length when
+//   only the last sync fails; the old bytes past that length are gone, so the new content stays,
+//   whole, and the failure is still thrown.
 // - A target whose kind or identity changes while it is written is refused.
 // - Temporary files are unnamed while written, where the file system allows; ones left by a
 //   killed run of the program are removed by the next write into that folder.

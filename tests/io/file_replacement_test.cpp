@@ -292,13 +292,21 @@ TEST(ReplaceFileTest, DataReachesTheDiskBeforeItsNameAndTheFolderAfter) {
     }
 }
 
-// Fails the first sync, as a failing disk would.
+// Fails one sync, the first unless told, as a failing disk would; the others are made.
 class FailingSync : public ReplacementSteps {
   public:
-    int SyncFile(int) override {
-        errno = EIO;
-        return -1;
+    explicit FailingSync(int failing = 1) : failing_(failing) {}
+    int SyncFile(int fd) override {
+        if (++made_ == failing_) {
+            errno = EIO;
+            return -1;
+        }
+        return ReplacementSteps::SyncFile(fd);
     }
+
+  private:
+    int failing_;
+    int made_ = 0;
 };
 
 TEST(ReplaceFileTest, InPlaceWritesThatFailKeepTheOldFileWhole) {
@@ -315,14 +323,30 @@ TEST(ReplaceFileTest, InPlaceWritesThatFailKeepTheOldFileWhole) {
     EXPECT_EQ(TemporaryFiles::Read(path), old);
     EXPECT_EQ(Stat(path).st_size, 300);
 
-    // A failure after the new bytes were written puts the old ones back, shorter or longer.
-    for (const std::string& bytes : {std::string(100, 's'), std::string(500, 'l')}) {
-        FailingSync failing;
+    // A failure after the new bytes were written puts the old ones back, shorter or longer; once
+    // a shorter content has cut the file, the old bytes past its end are gone, and the new
+    // content stays whole rather than a mix of both.
+    const struct {
+        std::string bytes;
+        int failingSync;
+        std::string left;
+    } cases[] = {
+        {std::string(100, 's'), 1, old},
+        {std::string(500, 'l'), 1, old},
+        {std::string(500, 'l'), 2, old},
+        {std::string(100, 's'), 2, std::string(100, 's')},
+    };
+    for (const auto& [bytes, failingSync, left] : cases) {
+        const std::string name = std::to_string(bytes.size()) + " bytes, sync " +
+                                 std::to_string(failingSync) + " failing";
+        ReplaceFile(path, old);
+        FailingSync failing(failingSync);
         EXPECT_EQ(FailureText([&] {
                       ReplaceFile(path, bytes, {std::nullopt, &failing});
                   }),
-                  "Cannot write file \"" + path + "\". " + SystemErrorText(EIO));
-        EXPECT_EQ(TemporaryFiles::Read(path), old);
+                  "Cannot write file \"" + path + "\". " + SystemErrorText(EIO))
+            << name;
+        EXPECT_EQ(TemporaryFiles::Read(path), left) << name;
     }
     EXPECT_EQ(files.Names(), (Names{"data.txt", "other.txt"}));
 }
@@ -335,8 +359,9 @@ TEST(ReplaceFileTest, AFailedReplacementLeavesTheOldFileAndNothingElse) {
                   ReplaceFile(path, "new", {std::nullopt, &failing});
               }),
               "Cannot write file \"" + path + "\". " + SystemErrorText(EIO));
+    FailingSync failingAgain;
     EXPECT_EQ(FailureText([&] {
-                  ReplaceFile(files.Path("new.txt"), "new", {std::nullopt, &failing});
+                  ReplaceFile(files.Path("new.txt"), "new", {std::nullopt, &failingAgain});
               }),
               "Cannot write file \"" + files.Path("new.txt") + "\". " + SystemErrorText(EIO));
     EXPECT_EQ(TemporaryFiles::Read(path), "old");
