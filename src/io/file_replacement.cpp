@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 
 #include "core/translated_text.h"
 #include "io/file_descriptor.h"
@@ -251,7 +252,7 @@ class Replacement {
         const FileDescriptor folder(OpenFolder(FolderOf(fileName_)));
         RemoveStaleTemporaries(folder.get());
         TemporaryFile temporary(folder.get());
-        if (!temporary.Create()) {
+        if (!temporary.Create(steps_)) {
             throw FileFailure(kCreate, fileName_, errno);
         }
         Fill(temporary);
@@ -275,7 +276,7 @@ class Replacement {
         MadeThroughLink madeFile(made ? &*place : nullptr, file);
         RemoveStaleTemporaries(place->folder.get());
         TemporaryFile temporary(place->folder.get());
-        if (!temporary.Create()) {
+        if (!temporary.Create(steps_)) {
             // A folder that admits no new file still lets an existing writable file be rewritten.
             if (errno != EACCES && errno != EPERM) {
                 throw FileFailure(kCreate, fileName_, errno);
@@ -416,6 +417,10 @@ int ReplacementSteps::OpenTarget(const char* fileName, int flags) {
     return ::open(fileName, flags, 0666);
 }
 
+int ReplacementSteps::OpenTemporary(int folder, const char* name, int flags) {
+    return ::openat(folder, name, flags, 0666);
+}
+
 int ReplacementSteps::SyncFile(int fd) {
     return ::fsync(fd);
 }
@@ -425,8 +430,8 @@ int ReplacementSteps::LinkUnnamed(int fd, int folder, const char* to) {
     return ::linkat(AT_FDCWD, self.c_str(), folder, to, AT_SYMLINK_FOLLOW);
 }
 
-int ReplacementSteps::Rename(int folder, const char* from, const char* to) {
-    return ::renameat(folder, from, folder, to);
+int ReplacementSteps::Rename(int folder, const char* from, const char* to, unsigned flags) {
+    return ::renameat2(folder, from, folder, to, flags);
 }
 
 int ReplacementSteps::SyncFolder(int folder) {

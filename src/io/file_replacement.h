@@ -33,10 +33,14 @@ class ReplacementSteps {
     virtual ~ReplacementSteps() = default;
     // Opens the target by its name again, as open(2) would, links followed by the system.
     virtual int OpenTarget(const char* fileName, int flags);
+    // Opens a new temporary file in `folder` as openat(2) would: unnamed (`name` ".",
+    // O_TMPFILE), which a file system may refuse, or under `name` (O_CREAT | O_EXCL).
+    virtual int OpenTemporary(int folder, const char* name, int flags);
     virtual int SyncFile(int fd);
     // Gives the unnamed file `fd` the name `to` in `folder`.
     virtual int LinkUnnamed(int fd, int folder, const char* to);
-    virtual int Rename(int folder, const char* from, const char* to);
+    // Renames within `folder` as renameat2(2) would: RENAME_NOREPLACE fails on a name taken.
+    virtual int Rename(int folder, const char* from, const char* to, unsigned flags);
     virtual int SyncFolder(int folder);
 };
 

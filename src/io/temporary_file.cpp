@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdint>
 #include <random>
 #include <string_view>
@@ -83,9 +84,9 @@ TemporaryFile::~TemporaryFile() {
     }
 }
 
-bool TemporaryFile::Create() {
+bool TemporaryFile::Create(ReplacementSteps& steps) {
     if (CanNameUnnamedFiles()) {
-        file_.Reset(::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+        file_.Reset(steps.OpenTemporary(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC));
         if (fd() >= 0) {
             return ::flock(fd(), LOCK_EX) == 0;
         }
@@ -95,7 +96,7 @@ bool TemporaryFile::Create() {
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = RandomTemporaryName();
-        file_.Reset(::openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        file_.Reset(steps.OpenTemporary(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC));
         if (fd() < 0) {
             if (errno == EEXIST) {
                 continue;
@@ -128,8 +129,13 @@ int TemporaryFile::PutInPlace(ReplacementSteps& steps, const std::string& target
             }
         }
     }
-    if (steps.Rename(folder_, name_.c_str(), target.c_str()) != 0) {
-        return -1;
+    if (steps.Rename(folder_, name_.c_str(), target.c_str(), replace ? 0 : RENAME_NOREPLACE) != 0) {
+        // A file system that knows no such rename (NFS) refuses a taken name to a link instead.
+        if (replace || errno != EINVAL ||
+            ::linkat(folder_, name_.c_str(), folder_, target.c_str(), 0) != 0) {
+            return -1;
+        }
+        ::unlinkat(folder_, name_.c_str(), 0);
     }
     name_.clear();
     return 0;

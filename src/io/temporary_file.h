@@ -33,10 +33,11 @@ class TemporaryFile {
     int fd() const { return file_.get(); }
 
     // False with errno set when the folder admits no new file.
-    bool Create();
+    bool Create(ReplacementSteps& steps);
 
-    // Gives the file the name `target`, replacing any file of that name when `replace`; -1
-    // with errno set on failure, and the file is removed with this object.
+    // Gives the file the name `target`, replacing any file of that name when `replace`, else
+    // failing with EEXIST where the name is taken; -1 with errno set on failure, and the file is
+    // removed with this object.
     int PutInPlace(ReplacementSteps& steps, const std::string& target, bool replace);
 
   private:

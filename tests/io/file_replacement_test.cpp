@@ -17,7 +17,9 @@
 #include <cerrno>
 #include <chrono>
 #include <optional>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -251,6 +253,16 @@ TEST(ReplaceFileTest, TheFileBeingReadIsRefusedUnderAnyName) {
     EXPECT_EQ(TemporaryFiles::Read(files.Path("other.pdf")), "%PDF");
 }
 
+// Opens as a file system without unnamed files (NFS, FAT) does: the new content's file then
+// has a name while it is written.
+int OpenWithoutUnnamedFiles(int folder, const char* name, int flags) {
+    if ((flags & O_TMPFILE) == O_TMPFILE) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return ::openat(folder, name, flags, 0666);
+}
+
 // Records the calls that make a write durable, making them for real.
 class RecordedSteps : public ReplacementSteps {
   public:
@@ -263,13 +275,20 @@ class RecordedSteps : public ReplacementSteps {
         calls.push_back(std::string("link ") + (std::string_view(to) == "data.txt" ? to : "temp"));
         return ReplacementSteps::LinkUnnamed(fd, folder, to);
     }
-    int Rename(int folder, const char* from, const char* to) override {
+    int Rename(int folder, const char* from, const char* to, unsigned flags) override {
         calls.push_back(std::string("rename to ") + to);
-        return ReplacementSteps::Rename(folder, from, to);
+        return ReplacementSteps::Rename(folder, from, to, flags);
     }
     int SyncFolder(int folder) override {
         calls.push_back("sync folder");
         return ReplacementSteps::SyncFolder(folder);
+    }
+};
+
+class RecordedWithoutUnnamedFiles : public RecordedSteps {
+  public:
+    int OpenTemporary(int folder, const char* name, int flags) override {
+        return OpenWithoutUnnamedFiles(folder, name, flags);
     }
 };
 
@@ -289,6 +308,72 @@ TEST(ReplaceFileTest, DataReachesTheDiskBeforeItsNameAndTheFolderAfter) {
     } else {
         EXPECT_EQ(created.calls, (Names{"sync file", "rename to data.txt", "sync folder"}));
         EXPECT_EQ(replaced.calls, created.calls);
+    }
+    for (const char* bytes : {"3", "4"}) {
+        RecordedWithoutUnnamedFiles named;
+        ReplaceFile(files.Path("named.txt"), bytes, {std::nullopt, &named});
+        EXPECT_EQ(named.calls, (Names{"sync file", "rename to named.txt", "sync folder"}));
+    }
+    EXPECT_EQ(TemporaryFiles::Read(files.Path("named.txt")), "4");
+}
+
+// Puts another program's file where a new one is going while it is written, when given a
+// name; `named` as on a file system without unnamed files, `plainRename` where renames know no
+// RENAME_NOREPLACE (NFS).
+class PlantedWhileWritten : public ReplacementSteps {
+  public:
+    PlantedWhileWritten(std::string planted, bool named, bool plainRename)
+        : planted_(std::move(planted)), named_(named), plainRename_(plainRename) {}
+    int OpenTemporary(int folder, const char* name, int flags) override {
+        return named_ ? OpenWithoutUnnamedFiles(folder, name, flags)
+                      : ReplacementSteps::OpenTemporary(folder, name, flags);
+    }
+    int SyncFile(int fd) override {
+        if (!planted_.empty()) {
+            std::ofstream(planted_, std::ios::binary) << "another program's";
+        }
+        return ReplacementSteps::SyncFile(fd);
+    }
+    int Rename(int folder, const char* from, const char* to, unsigned flags) override {
+        if (plainRename_ && (flags & RENAME_NOREPLACE) != 0) {
+            errno = EINVAL;
+            return -1;
+        }
+        return ReplacementSteps::Rename(folder, from, to, flags);
+    }
+
+  private:
+    std::string planted_;
+    bool named_;
+    bool plainRename_;
+};
+
+TEST(ReplaceFileTest, ANewFileNeverReplacesOneThatAppearedWhileItWasWritten) {
+    const struct {
+        const char* what;
+        bool named;
+        bool plainRename;
+    } cases[] = {
+        {"unnamed", false, false},
+        {"named", true, false},
+        {"named, renames without RENAME_NOREPLACE", true, true},
+    };
+    for (const auto& c : cases) {
+        TemporaryFiles files;
+        const std::string made = files.Path("made.txt");
+        PlantedWhileWritten alone("", c.named, c.plainRename);
+        ReplaceFile(made, "ours", {std::nullopt, &alone});
+        EXPECT_EQ(TemporaryFiles::Read(made), "ours") << c.what;
+
+        const std::string taken = files.Path("taken.txt");
+        PlantedWhileWritten racing(taken, c.named, c.plainRename);
+        EXPECT_EQ(FailureText([&] {
+                      ReplaceFile(taken, "ours", {std::nullopt, &racing});
+                  }),
+                  "Cannot create file \"" + taken + "\". " + SystemErrorText(EEXIST))
+            << c.what;
+        EXPECT_EQ(TemporaryFiles::Read(taken), "another program's") << c.what;
+        EXPECT_EQ(files.Names(), (Names{"made.txt", "taken.txt"})) << c.what;
     }
 }
 
@@ -371,7 +456,7 @@ TEST(ReplaceFileTest, AFailedReplacementLeavesTheOldFileAndNothingElse) {
 // Fails the final rename, as a full disk or a FAT stick can.
 class FailingRename : public ReplacementSteps {
   public:
-    int Rename(int, const char*, const char*) override {
+    int Rename(int, const char*, const char*, unsigned) override {
         errno = EIO;
         return -1;
     }
@@ -400,8 +485,8 @@ class KilledAt : public ReplacementSteps {
     int SyncFile(int fd) override {
         return At("sync", [&] { return ReplacementSteps::SyncFile(fd); });
     }
-    int Rename(int folder, const char* from, const char* to) override {
-        return At("rename", [&] { return ReplacementSteps::Rename(folder, from, to); });
+    int Rename(int folder, const char* from, const char* to, unsigned flags) override {
+        return At("rename", [&] { return ReplacementSteps::Rename(folder, from, to, flags); });
     }
 
   private:
