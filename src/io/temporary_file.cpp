@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string_view>
 
@@ -88,7 +88,8 @@ bool TemporaryFile::Create(ReplacementSteps& steps) {
     if (CanNameUnnamedFiles()) {
         file_.Reset(steps.OpenTemporary(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC));
         if (fd() >= 0) {
-            return ::flock(fd(), LOCK_EX) == 0;
+            // Never waited for: whoever holds the lock need not let go.
+            return ::flock(fd(), LOCK_EX | LOCK_NB) == 0;
         }
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
             return false;
@@ -96,19 +97,24 @@ bool TemporaryFile::Create(ReplacementSteps& steps) {
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = RandomTemporaryName();
-        file_.Reset(steps.OpenTemporary(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC));
+        file_.Reset(
+            steps.OpenTemporary(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC));
         if (fd() < 0) {
             if (errno == EEXIST) {
                 continue;
             }
             return false;
         }
-        name_ = name;
-        // Another writer may have taken it for a leftover before it was locked.
-        if (::flock(fd(), LOCK_EX) == 0 && StillNamed(folder_, name_.c_str(), fd())) {
+        // Another writer may have taken it for a leftover before it was locked, or a neighbour
+        // who can read the folder opened and locked it first, and need never let go: either way
+        // another name, and ours removed where it still is ours.
+        if (::flock(fd(), LOCK_EX | LOCK_NB) == 0 && StillNamed(folder_, name.c_str(), fd())) {
+            name_ = name;
             return true;
         }
-        name_.clear();
+        if (StillNamed(folder_, name.c_str(), fd())) {
+            ::unlinkat(folder_, name.c_str(), 0);
+        }
     }
     errno = EEXIST;
     return false;

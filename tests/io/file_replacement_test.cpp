@@ -521,6 +521,42 @@ TEST(ReplaceFileTest, AWriterKilledHalfWayLeavesNothingThatOutlivesTheNextWrite)
     ::close(holder);
 }
 
+// Opens as a file system without unnamed files does, and locks the first new file as a
+// neighbour watching the folder could, between its making and the writer's lock.
+class LockedByNeighbour : public ReplacementSteps {
+  public:
+    LockedByNeighbour() = default;
+    LockedByNeighbour(const LockedByNeighbour&) = delete;
+    LockedByNeighbour& operator=(const LockedByNeighbour&) = delete;
+    ~LockedByNeighbour() override { ::close(held); }
+    int OpenTemporary(int folder, const char* name, int flags) override {
+        const int fd = OpenWithoutUnnamedFiles(folder, name, flags);
+        if (fd >= 0 && held < 0) {
+            held = ::openat(folder, name, O_RDONLY | O_CLOEXEC);
+            ::flock(held, LOCK_EX);
+        }
+        return fd;
+    }
+    int held = -1;
+};
+
+TEST(ReplaceFileTest, ANeighbourWhoLocksTheNewFileFirstNeitherHoldsTheWriteNorKeepsAFile) {
+    TemporaryFiles files;
+    for (const std::string& target : {files.Write("data.txt", "old"), files.Path("new.txt")}) {
+        // In a child, which an alarm ends should the write wait for the lock.
+        const ChildEnd end = RunInChild(&testing::NoPreparation, [&] {
+            ::alarm(10);
+            LockedByNeighbour neighbour;
+            ReplaceFile(target, "new", {std::nullopt, &neighbour});
+            return neighbour.held >= 0 ? 0 : 1;
+        });
+        EXPECT_EQ(end.signal, 0) << target;
+        EXPECT_EQ(end.status, 0) << target;
+        EXPECT_EQ(TemporaryFiles::Read(target), "new") << target;
+    }
+    EXPECT_EQ(files.Names(), (Names{"data.txt", "new.txt"}));
+}
+
 TEST(ReplaceFileTest, AReadOnlyFileIsRefusedAndKept) {
     TemporaryFiles files;
     const std::string path = files.Write("data.txt", "old");
