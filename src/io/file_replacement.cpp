@@ -18,6 +18,7 @@
 #include "core/translated_text.h"
 #include "io/file_descriptor.h"
 #include "io/file_failure.h"
+#include "io/file_start.h"
 #include "io/temporary_file.h"
 
 namespace kurvo {
@@ -85,22 +86,6 @@ bool WriteAllAt(int fd, std::string_view bytes, off_t offset) {
         }
     }
     return true;
-}
-
-// The first `length` bytes of the file, or fewer when it cannot be read.
-std::string ReadPrefix(int fd, std::size_t length) {
-    std::string bytes(length, '\0');
-    std::size_t got = 0;
-    while (got < length) {
-        const ssize_t read = ::pread(fd, bytes.data() + got, length - got, static_cast<off_t>(got));
-        if (read > 0) {
-            got += static_cast<std::size_t>(read);
-        } else if (read == 0 || errno != EINTR) {
-            break;
-        }
-    }
-    bytes.resize(got);
-    return bytes;
 }
 
 // Gives the new file the old one's owner, group and mode; false when the system does not let
@@ -380,11 +365,12 @@ class Replacement {
         }
         const std::size_t overwritten =
             std::min(bytes_.size(), static_cast<std::size_t>(old.st_size));
-        const std::string kept = ReadPrefix(fd, overwritten);
+        std::string kept;
+        const bool keptWhole = ReadFileStart(fd, overwritten, kept) && kept.size() == overwritten;
         if (!WriteAllAt(fd, bytes_, 0) || steps_.SyncFile(fd) != 0 ||
             ::ftruncate(fd, length) != 0 || steps_.SyncFile(fd) != 0) {
             const int error = errno;
-            if (kept.size() == overwritten) {
+            if (keptWhole) {
                 PutBack(fd, old, kept);
             }
             throw FileFailure(kWrite, fileName_, error);

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "io/file_descriptor.h"
+#include "io/file_start.h"
 
 // The running program's own ELF header, which the linker provides: a module must match it.
 extern "C" const ElfW(Ehdr) __ehdr_start __attribute__((visibility("hidden")));
@@ -126,25 +127,6 @@ Outcome Inspect(std::string_view file, std::string_view owner, unsigned type,
     return declared ? Outcome::Sound : Outcome::OtherBuild;
 }
 
-// The whole file, or nothing with errno set.
-bool ReadWhole(int fd, off_t size, std::string& bytes) {
-    bytes.resize(static_cast<std::size_t>(size));
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t read =
-            ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
-        if (read > 0) {
-            got += static_cast<std::size_t>(read);
-        } else if (read == 0) {
-            bytes.resize(got);
-            return true;
-        } else if (errno != EINTR) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 ModuleCheck CheckModuleFile(const std::string& folder, const std::string& file,
@@ -170,7 +152,7 @@ ModuleCheck CheckModuleFile(const std::string& folder, const std::string& file,
     std::string bytes;
     if (!S_ISREG(seen.st_mode) || seen.st_size > kLargestModule) {
         check.outcome = Outcome::Damaged;
-    } else if (!ReadWhole(module.get(), seen.st_size, bytes)) {
+    } else if (!ReadFileStart(module.get(), static_cast<std::size_t>(seen.st_size), bytes)) {
         check.outcome = Outcome::Unreadable;
         check.error = errno;
     } else {
