@@ -43,6 +43,15 @@ QMenu* ReadOnlyMenu(QWidget& owner, bool selected, bool allSelected,
     return menu;
 }
 
+// A label's selection as its text has it: the label joins lines with U+2029, which neither
+// another program's paste nor the label's own text expects.
+QString LabelSelection(const QLabel& label) {
+    QString selected = label.selectedText();
+    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    selected.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return selected;
+}
+
 }  // namespace
 
 QAction* AddEditItem(QMenu& menu, EditItem item, bool enabled, std::function<void()> run) {
@@ -73,8 +82,8 @@ QMenu* CreateReadOnlyTextMenu(QPlainTextEdit& text) {
 QMenu* CreateReadOnlyTextMenu(QLabel& label) {
     const QString whole = label.text();
     return ReadOnlyMenu(
-        label, label.hasSelectedText(), whole.isEmpty() || label.selectedText() == whole,
-        [&label] { QApplication::clipboard()->setText(label.selectedText()); },
+        label, label.hasSelectedText(), whole.isEmpty() || LabelSelection(label) == whole,
+        [&label] { QApplication::clipboard()->setText(LabelSelection(label)); },
         [&label] { label.setSelection(0, static_cast<int>(label.text().size())); });
 }
 

@@ -8,12 +8,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <memory>
 
 #include "look/fonts.h"
+#include "ui/menus/edit_menu.h"
 
 namespace kurvo {
 namespace {
@@ -88,6 +91,26 @@ TEST_F(ShownHelpWindow, TheKeysFollowTheTextWholeAndNameTheCalculationTable) {
     }
     // A screen reader reads it whole.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(keys)->text(QAccessible::Name), text);
+}
+
+TEST_F(ShownHelpWindow, TheKeysCopyThroughTheirMenuLineForLine) {
+    auto* keys = help.findChild<QLabel*>("KeysText");
+    ASSERT_NE(keys, nullptr);
+    const auto item = [](QMenu& menu, const char* name) {
+        auto* action = menu.findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    };
+    std::unique_ptr<QMenu> menu(CreateReadOnlyTextMenu(*keys));
+    item(*menu, "select-all")->trigger();
+    // All of it selected: nothing more to select, and the copy is the text as it reads.
+    menu.reset(CreateReadOnlyTextMenu(*keys));
+    EXPECT_FALSE(item(*menu, "select-all")->isEnabled());
+    item(*menu, "edit-copy")->trigger();
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_EQ(copied, keys->text());
+    EXPECT_GT(copied.count(QLatin1Char('\n')), 5);
+    EXPECT_FALSE(copied.contains(QChar::ParagraphSeparator));
 }
 
 }  // namespace
