@@ -315,6 +315,43 @@ TEST_F(MainFormEntryTest, GridMenuPastesAndUndoes) {
     EXPECT_TRUE(Grid()->ValueText(6).isEmpty());
 }
 
+TEST_F(MainFormEntryTest, ShiftF10AndTheMenuKeyOpenTheEditMenuBelowTheCaret) {
+    ChooseSize(QStringLiteral("20"));
+    TypeIdentification(QStringLiteral("KM-21"));
+    TypeValues(3, {QStringLiteral("24,86")});
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_F10, Qt::ShiftModifier}, {Qt::Key_Menu, Qt::NoModifier}};
+    for (const auto& key : keys) {
+        for (const bool inCell : {true, false}) {
+            if (inCell) {
+                Grid()->FocusValueCell(3);
+            } else {
+                Identification()->setFocus(Qt::TabFocusReason);
+            }
+            auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(edit, nullptr);
+            QString opened;
+            QPoint at;
+            QTimer::singleShot(50, [&opened, &at] {
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    opened = menu->objectName();
+                    at = menu->pos();
+                    menu->close();
+                }
+            });
+            // As the platform sends them, to the window, which gives them to the focus.
+            QTest::sendKeyEvent(QTest::Click, form_->windowHandle(), key.key, QString(),
+                                key.modifiers);
+            const char* where = inCell ? "a value cell" : "the identification";
+            EXPECT_EQ(opened, "EditMenu") << where << " " << key.key;
+            const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            EXPECT_EQ(at, edit->mapToGlobal(caret.bottomLeft())) << where << " " << key.key;
+        }
+    }
+}
+
 TEST_F(MainFormEntryTest, FilesOfEitherSeparatorLoadAndDroppedFilesLoadToo) {
     std::string commas;
     std::string points;

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 
 #include "clipboard/clipboard_text.h"
+#include "ui/menus/context_menu.h"
 #include "ui/menus/edit_menu.h"
 #include "ui/windows/error_box.h"
 
@@ -46,8 +47,14 @@ bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
             paste_();
             return true;
         }
+        if (IsContextMenuKey(*key)) {
+            ShowMenu(CaretPosition());
+            return true;
+        }
     } else if (event->type() == QEvent::ContextMenu) {
-        ShowMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        const auto* request = static_cast<QContextMenuEvent*>(event);
+        ShowMenu(request->reason() == QContextMenuEvent::Mouse ? request->globalPos()
+                                                               : CaretPosition());
         return true;
     } else if (event->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
@@ -74,6 +81,12 @@ void EditCommands::InsertClipboardText(QClipboard::Mode mode) {
     RunCommand(&edit_, [this, limit, mode] {
         edit_.insert(QString::fromStdString(ClipboardText(limit, mode)));
     });
+}
+
+QPoint EditCommands::CaretPosition() const {
+    // Below the caret, where the eyes of someone typing are.
+    const QRect caret = edit_.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return edit_.mapToGlobal(caret.bottomLeft());
 }
 
 void EditCommands::ShowMenu(const QPoint& globalPosition) {
