@@ -1169,6 +1169,13 @@ The comma key types the point too, also under the Ukrainian layout.</translation
     </message>
 </context>
 <context>
+    <name>kurvo::EditCommands</name>
+    <message>
+        <source>Меню редагування</source>
+        <translation>Edit menu</translation>
+    </message>
+</context>
+<context>
     <name>kurvo::EditMenu</name>
     <message>
         <source>&amp;Скасувати</source>
@@ -1197,6 +1204,10 @@ The comma key types the point too, also under the Ukrainian layout.</translation
     <message>
         <source>Виді&amp;лити все</source>
         <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>Меню тексту</source>
+        <translation>Text menu</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,7 @@ void EditCommands::ShowMenu(const QPoint& globalPosition) {
     // The edit's own items, with undo, redo and paste going where the keys go.
     QMenu menu(&edit_);
     menu.setObjectName(QStringLiteral("EditMenu"));
+    menu.setAccessibleName(tr("Меню редагування"));
     const bool selected = edit_.hasSelectedText();
     AddEditItem(menu, EditItem::Undo, undo_.isEnabled(), [this] { Undo(); });
     AddEditItem(menu, EditItem::Redo, redo_.isEnabled(), [this] { Redo(); });

@@ -38,6 +38,7 @@ QMenu* ReadOnlyMenu(QWidget& owner, bool selected, bool allSelected,
                     const std::function<void()>& copy, const std::function<void()>& selectAll) {
     auto* menu = new QMenu(&owner);
     menu->setObjectName(QStringLiteral("TextMenu"));
+    menu->setAccessibleName(QCoreApplication::translate("kurvo::EditMenu", "Меню тексту"));
     AddEditItem(*menu, EditItem::Copy, selected, copy);
     AddEditItem(*menu, EditItem::SelectAll, !allSelected, selectAll);
     return menu;
