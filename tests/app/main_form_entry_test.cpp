@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QToolTip>
 
@@ -427,6 +428,27 @@ TEST_F(MainFormEntryTest, TheUkrainianPointKeyTypesTheSeparatorAndARefusedKeySay
     QTest::qWait(50);
     EXPECT_FALSE(QToolTip::isVisible());
     EXPECT_EQ(Grid()->ValueText(1), "-3,5");
+}
+
+TEST_F(MainFormEntryTest, ARefusedKeyHeldDownSaysWhyOnce) {
+    ClickValueCell(0);
+    Type(QStringLiteral("24"));
+    const auto press = [](bool repeated) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"), repeated);
+        QApplication::sendEvent(QApplication::focusWidget(), &key);
+    };
+    press(false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    // The keyboard's repeats of the key held down: each is refused, none brings the tip back
+    // (a screen reader would say it again at each).
+    for (int i = 0; i < 3; ++i) {
+        press(true);
+    }
+    QTest::qWait(50);
+    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_EQ(Grid()->ValueText(0), "24");
 }
 
 TEST_F(MainFormEntryTest, GridToolTipNamesTheSeparator) {
