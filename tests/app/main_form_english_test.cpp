@@ -143,6 +143,12 @@ TEST_F(MainFormEnglishTest, NoUkrainianIsShownOrSpoken) {
         return table != nullptr && table->isVisible();
     }));
     ExpectEnglish(ShownTexts(*table), "the calculation table");
+    // The help names the table and its first part in the table's own words.
+    const QString keys = form2_->findChild<QLabel*>(QStringLiteral("KeysText"))->text();
+    EXPECT_TRUE(keys.contains(table->windowTitle())) << keys.toStdString();
+    const QString part = QCoreApplication::translate("kurvo::CalculationTableWindow",
+                                                     "Розрахунок X² за інтервалами");
+    EXPECT_TRUE(keys.contains(part, Qt::CaseInsensitive)) << part.toStdString();
     ASSERT_TRUE(Activate(form_.get()));
     ExpectEnglish(ContextMenuTexts(Chart(), QPoint(400, 300)), "the chart's menu");
     ExpectEnglish(ContextMenuTexts(Control(QStringLiteral("Image1")), QPoint(5, 5)),

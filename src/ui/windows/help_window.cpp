@@ -65,8 +65,8 @@ const KeysLine kKeysLines[] = {
     {{},
      {QKeySequence::Undo, QKeySequence::Redo},
      QT_TRANSLATE_NOOP("HelpWindow",
-                       "скасувати і повторити набране, а потім вставлення, завантаження чи "
-                       "очищення")},
+                       "скасувати і повторити набране, вибір кількості значень, вставлення, "
+                       "завантаження чи очищення")},
     {{Qt::CTRL | Qt::SHIFT | Qt::Key_C},
      {},
      QT_TRANSLATE_NOOP("HelpWindow",
@@ -121,7 +121,8 @@ QString KeysText() {
     }
     lines.append(QCoreApplication::translate(
         "HelpWindow",
-        "файл txt, перетягнутий на вікно, завантажується, як кнопкою «Завантажити»."));
+        "файл txt, перетягнутий на вікно, завантажується, як кнопкою «Завантажити»; кілька "
+        "файлів, перетягнутих чи вибраних у «Завантажити» разом, відкриваються у вікні «Клас»."));
     lines.append(QCoreApplication::translate(
         "HelpWindow",
         "     Права кнопка миші або клавіша Menu на графіку, панелях, полях і комірках відкриває "

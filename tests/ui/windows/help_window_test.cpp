@@ -86,7 +86,8 @@ TEST_F(ShownHelpWindow, TheKeysFollowTheTextWholeAndNameTheCalculationTable) {
     const QString text = keys->text();
     for (const char* named : {"Ctrl+V", "Shift+Ins", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Shift+C",
                               "Ctrl+R", "Ctrl+P", "Ctrl+G", "Ctrl+Shift+G", "Ctrl+T", "F1",
-                              "Таблиця розрахунку", "перетягнутий на вікно"}) {
+                              "Таблиця розрахунку", "перетягнутий на вікно",
+                              "вибір кількості значень", "вікні «Клас»"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(named))) << named;
     }
     // A screen reader reads it whole.
