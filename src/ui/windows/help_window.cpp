@@ -6,9 +6,7 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
-#include <QScreen>
 #include <QStringList>
-#include <algorithm>
 
 #include "look/colors.h"
 #include "look/fonts.h"
@@ -181,19 +179,7 @@ void HelpWindow::Present() {
     if (memo_ == nullptr) {
         CreateMemo();
     }
-    if (isHidden()) {
-        // Centred on the desktop the first time, its title bar on the screen; later it opens
-        // where the user left it.
-        if (!placed_) {
-            placed_ = true;
-            const QRect available = screen()->availableGeometry();
-            const QPoint centred = available.center() - rect().center();
-            move(centred.x(), std::max(centred.y(), available.top()));
-        }
-        show();
-    }
-    raise();
-    activateWindow();
+    PresentWindow(*this, placed_);
 }
 
 }  // namespace kurvo

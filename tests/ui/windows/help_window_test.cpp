@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -17,6 +18,7 @@
 
 #include "look/fonts.h"
 #include "ui/menus/edit_menu.h"
+#include "ui/windows/window_frame.h"
 
 namespace kurvo {
 namespace {
@@ -43,6 +45,23 @@ TEST(HelpWindow, HelpTwiceGivesOneWindowAndClosingOnlyHidesIt) {
     EXPECT_EQ(HelpWindowsShown(), 0);
     help.Present();
     EXPECT_EQ(HelpWindowsShown(), 1);
+}
+
+TEST(HelpWindow, ComesUpCentredWithItsFrameFirstAndLaterWhereItWasLeft) {
+    QWidget main;
+    main.show();
+    HelpWindow help(&main);
+    help.Present();
+    const QRect available = help.screen()->availableGeometry();
+    QRect frame(QPoint(0, 0), help.size() + kWindowFrameAllowance);
+    frame.moveCenter(available.center());
+    ASSERT_TRUE(available.contains(frame));
+    EXPECT_EQ(help.pos(), frame.topLeft());
+    const QPoint left = help.pos() + QPoint(30, -20);
+    help.move(left);
+    help.close();
+    help.Present();
+    EXPECT_EQ(help.pos(), left);
 }
 
 // The help window as the Help command first shows it, in the window's font.
