@@ -413,8 +413,8 @@ program&apos;s window of the results, press the buttons for them.</translation>
         <translation>paste a column of values (from a spreadsheet or a text file) from the current cell down; from cell 1 it also sets the number of values</translation>
     </message>
     <message>
-        <source>скасувати і повторити набране, а потім вставлення, завантаження чи очищення</source>
-        <translation>undo and redo the typing, then a paste, a load or a clear</translation>
+        <source>скасувати і повторити набране, вибір кількості значень, вставлення, завантаження чи очищення</source>
+        <translation>undo and redo the typing, the choice of the number of values, a paste, a load or a clear</translation>
     </message>
     <message>
         <source>копіювати результати (два стовпці для електронної таблиці)</source>
@@ -430,7 +430,7 @@ program&apos;s window of the results, press the buttons for them.</translation>
     </message>
     <message>
         <source>«Таблиця розрахунку»: розрахунок X² за інтервалами і друга думка про вибірку</source>
-        <translation>“Calculation table”: the X² calculation by intervals and a second opinion on the sample</translation>
+        <translation>“Calculation table”: χ² by intervals and a second opinion on the sample</translation>
     </message>
     <message>
         <source>ця довідка</source>
@@ -441,8 +441,8 @@ program&apos;s window of the results, press the buttons for them.</translation>
         <translation>     Keys and commands beyond the menu:</translation>
     </message>
     <message>
-        <source>файл txt, перетягнутий на вікно, завантажується, як кнопкою «Завантажити».</source>
-        <translation>a txt file dropped on the window is loaded as by “Load”.</translation>
+        <source>файл txt, перетягнутий на вікно, завантажується, як кнопкою «Завантажити»; кілька файлів, перетягнутих чи вибраних у «Завантажити» разом, відкриваються у вікні «Клас».</source>
+        <translation>a txt file dropped on the window is loaded as by “Load”; several files dropped or picked in “Load” together open in the “Class” window.</translation>
     </message>
     <message>
         <source>     Права кнопка миші або клавіша Menu на графіку, панелях, полях і комірках відкриває їхнє меню. Команда, недоступна до розрахунку чи після зміни даних, пояснює чому.</source>
@@ -1169,6 +1169,13 @@ The comma key types the point too, also under the Ukrainian layout.</translation
     </message>
 </context>
 <context>
+    <name>kurvo::EditCommands</name>
+    <message>
+        <source>Меню редагування</source>
+        <translation>Edit menu</translation>
+    </message>
+</context>
+<context>
     <name>kurvo::EditMenu</name>
     <message>
         <source>&amp;Скасувати</source>
@@ -1197,6 +1204,10 @@ The comma key types the point too, also under the Ukrainian layout.</translation
     <message>
         <source>Виді&amp;лити все</source>
         <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>Меню тексту</source>
+        <translation>Text menu</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,9 @@ namespace {
 
 // The whole read: as long as Qt waits for each of an owner's answers.
 constexpr std::chrono::milliseconds kOwnerPatience{5000};
+// Whether there is text to paste is asked as a menu opens: an owner that does not list its forms
+// by then leaves the paste to say so.
+constexpr std::chrono::milliseconds kListPatience{500};
 
 // The display Qt shows the window on, when that is an X server.
 std::optional<std::string> X11DisplayName() {
@@ -61,7 +64,23 @@ std::string ClipboardText(std::size_t limit, QClipboard::Mode mode) {
 }
 
 bool ClipboardHasText() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    // Qt asks another program for its forms and waits for it as long as Qt likes, in the
+    // window's thread; our own copy it has at hand.
+    if (!clipboard->ownsClipboard()) {
+        if (const auto display = X11DisplayName()) {
+            switch (X11SelectionOffer(*display, X11Selection::Clipboard, kListPatience)) {
+                case SelectionOffer::Text:
+                case SelectionOffer::Unknown:
+                    return true;
+                case SelectionOffer::NoText:
+                    return false;
+                case SelectionOffer::Unreachable:
+                    break;
+            }
+        }
+    }
+    const QMimeData* data = clipboard->mimeData();
     return data != nullptr && data->hasText();
 }
 

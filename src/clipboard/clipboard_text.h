@@ -20,7 +20,8 @@ namespace kurvo {
 // give it within a few seconds.
 std::string ClipboardText(std::size_t limit, QClipboard::Mode mode = QClipboard::Clipboard);
 
-// Whether the clipboard offers text, without fetching it.
+// Whether the clipboard offers text, without fetching it and within half a second: true also when
+// another program holds it and does not say in time, so that the paste can tell the user.
 bool ClipboardHasText();
 
 }  // namespace kurvo

@@ -29,13 +29,16 @@ struct Disconnect {
     void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
 };
 
-enum Atom { kSelection, kUtf8String, kIncr, kProperty, kAtomCount };
+enum Atom { kSelection, kUtf8String, kIncr, kTargets, kProperty, kAtomCount };
+
+// More forms than any owner lists; a longer list is read no further.
+constexpr std::size_t kMostTargets = 1024;
 
 std::array<xcb_atom_t, kAtomCount> InternAtoms(xcb_connection_t* connection,
                                                const char* selection) {
     // The property the owner writes the text into is ours alone: a window of our own holds it.
     const std::array<const char*, kAtomCount> names = {selection, "UTF8_STRING", "INCR",
-                                                       "KURVOGRAF_PASTE"};
+                                                       "TARGETS", "KURVOGRAF_PASTE"};
     std::array<xcb_intern_atom_cookie_t, kAtomCount> cookies{};
     for (std::size_t i = 0; i < names.size(); ++i) {
         cookies[i] =
@@ -137,12 +140,11 @@ class SelectionReader {
           atoms_(InternAtoms(connection, selection)) {}
 
     SelectionText Read() {
-        const XcbReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
-            connection_, xcb_get_selection_owner(connection_, atoms_[kSelection]), nullptr));
+        const std::optional<xcb_window_t> owner = Owner();
         if (!owner) {
             return {SelectionText::Outcome::Unreachable, {}};
         }
-        if (owner->owner == XCB_NONE) {
+        if (*owner == XCB_NONE) {
             return Answered({});
         }
         // UTF-8 first; Latin-1 from owners older than it.
@@ -154,9 +156,48 @@ class SelectionReader {
         return Answered({});
     }
 
+    SelectionOffer Offer() {
+        const std::optional<xcb_window_t> owner = Owner();
+        if (!owner) {
+            return SelectionOffer::Unreachable;
+        }
+        if (*owner == XCB_NONE) {
+            return SelectionOffer::NoText;
+        }
+        const std::optional<bool> given = Request(atoms_[kTargets]);
+        if (!given || !*given) {
+            return SelectionOffer::Unknown;
+        }
+        const auto list =
+            TakeProperty(connection_, window_, atoms_[kProperty], kMostTargets * sizeof(xcb_atom_t));
+        if (!list || list->format != 32 || list->type == atoms_[kIncr]) {
+            return SelectionOffer::Unknown;
+        }
+        const auto* forms = static_cast<const xcb_atom_t*>(xcb_get_property_value(list.get()));
+        const auto count = static_cast<std::size_t>(xcb_get_property_value_length(list.get())) /
+                           sizeof(xcb_atom_t);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (forms[i] == atoms_[kUtf8String] || forms[i] == XCB_ATOM_STRING) {
+                return SelectionOffer::Text;
+            }
+        }
+        return SelectionOffer::NoText;
+    }
+
   private:
-    // What the owner gave in the form `form`; nothing when it does not give that form.
-    std::optional<SelectionText> Convert(xcb_atom_t form) {
+    // The selection's owner, XCB_NONE when it has none; nothing when the display broke.
+    std::optional<xcb_window_t> Owner() {
+        const XcbReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+            connection_, xcb_get_selection_owner(connection_, atoms_[kSelection]), nullptr));
+        if (!owner) {
+            return std::nullopt;
+        }
+        return owner->owner;
+    }
+
+    // Asks the owner for the selection in the form `form`: whether it wrote it into our
+    // property; nothing when it did not answer before the deadline.
+    std::optional<bool> Request(xcb_atom_t form) {
         xcb_convert_selection(connection_, window_, atoms_[kSelection], form, atoms_[kProperty],
                               XCB_CURRENT_TIME);
         const auto notified =
@@ -166,10 +207,19 @@ class SelectionReader {
                            window_;
             });
         if (!notified) {
+            return std::nullopt;
+        }
+        return reinterpret_cast<const xcb_selection_notify_event_t*>(notified.get())->property !=
+               XCB_ATOM_NONE;
+    }
+
+    // What the owner gave in the form `form`; nothing when it does not give that form.
+    std::optional<SelectionText> Convert(xcb_atom_t form) {
+        const std::optional<bool> given = Request(form);
+        if (!given) {
             return NotAnswering();
         }
-        if (reinterpret_cast<const xcb_selection_notify_event_t*>(notified.get())->property ==
-            XCB_ATOM_NONE) {
+        if (!*given) {
             return std::nullopt;
         }
         const auto first = TakeProperty(connection_, window_, atoms_[kProperty], limit_ + 1);
@@ -235,32 +285,51 @@ class SelectionReader {
     std::array<xcb_atom_t, kAtomCount> atoms_;
 };
 
-}  // namespace
+using Connection = std::unique_ptr<xcb_connection_t, Disconnect>;
 
-SelectionText ReadX11SelectionText(const std::string& display, X11Selection selection,
-                                   std::size_t limit, std::chrono::milliseconds patience) {
+// Asks the owner of `selection` on `display` through `ask`, a SelectionReader's question, over a
+// connection of our own; `unreachable` when the display cannot be reached.
+template <typename Answer>
+Answer AskOwner(const std::string& display, X11Selection selection, std::size_t limit,
+                std::chrono::milliseconds patience, Answer unreachable,
+                Answer (SelectionReader::*ask)()) {
     const Clock::time_point deadline = Clock::now() + patience;
     int screenNumber = 0;
-    const std::unique_ptr<xcb_connection_t, Disconnect> connection(
-        xcb_connect(display.c_str(), &screenNumber));
+    const Connection connection(xcb_connect(display.c_str(), &screenNumber));
     if (xcb_connection_has_error(connection.get()) != 0) {
-        return {SelectionText::Outcome::Unreachable, {}};
+        return unreachable;
     }
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));
     for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
         xcb_screen_next(&screens);
     }
     if (screens.rem == 0) {
-        return {SelectionText::Outcome::Unreachable, {}};
+        return unreachable;
     }
-    // An unmapped window to receive the text; it tells us of each piece the owner writes.
+    // An unmapped window to receive the answers; it tells us of each piece the owner writes.
     const xcb_window_t window = xcb_generate_id(connection.get());
     const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(connection.get(), XCB_COPY_FROM_PARENT, window, screens.data->root, 0, 0, 1,
                       1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                       &events);
     const char* name = selection == X11Selection::Clipboard ? "CLIPBOARD" : "PRIMARY";
-    return SelectionReader(connection.get(), window, name, limit, deadline).Read();
+    SelectionReader reader(connection.get(), window, name, limit, deadline);
+    return (reader.*ask)();
+}
+
+}  // namespace
+
+SelectionText ReadX11SelectionText(const std::string& display, X11Selection selection,
+                                   std::size_t limit, std::chrono::milliseconds patience) {
+    return AskOwner(display, selection, limit, patience,
+                    SelectionText{SelectionText::Outcome::Unreachable, {}},
+                    &SelectionReader::Read);
+}
+
+SelectionOffer X11SelectionOffer(const std::string& display, X11Selection selection,
+                                 std::chrono::milliseconds patience) {
+    return AskOwner(display, selection, 0, patience, SelectionOffer::Unreachable,
+                    &SelectionReader::Offer);
 }
 
 }  // namespace kurvo

@@ -36,4 +36,18 @@ struct SelectionText {
 SelectionText ReadX11SelectionText(const std::string& display, X11Selection selection,
                                    std::size_t limit, std::chrono::milliseconds patience);
 
+// Whether the owner of `selection` lists a form of text that ReadX11SelectionText takes, asked
+// once and waited for no longer than `patience`: a menu asks it before it opens.
+enum class SelectionOffer {
+    Text,
+    // Nobody owns the selection, or its owner lists no such form.
+    NoText,
+    // The owner did not list its forms in time, or gave no list: only a read can tell.
+    Unknown,
+    // The display could not be reached.
+    Unreachable,
+};
+SelectionOffer X11SelectionOffer(const std::string& display, X11Selection selection,
+                                 std::chrono::milliseconds patience);
+
 }  // namespace kurvo

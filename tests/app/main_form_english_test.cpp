@@ -99,8 +99,8 @@ class MainFormEnglishTest : public MainFormTest {
             }
         });
         watch.start(10);
-        QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {},
-                          widget->mapTo(form_.get(), at));
+        QWidget* window = widget->window();
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, widget->mapTo(window, at));
         EXPECT_TRUE(QTest::qWaitFor([&seen] { return seen; }))
             << widget->objectName().toStdString();
         return texts;
@@ -131,6 +131,9 @@ TEST_F(MainFormEnglishTest, NoUkrainianIsShownOrSpoken) {
 
     Click("Help");
     ExpectEnglish(ShownTexts(*form2_), "the help window");
+    ExpectEnglish(ContextMenuTexts(form2_->findChild<QLabel*>(QStringLiteral("KeysText")),
+                                   QPoint(5, 5)),
+                  "the help keys' menu");
     ASSERT_TRUE(Activate(form_.get()));
 
     QTest::keyClick(form_->windowHandle(), Qt::Key_T, Qt::ControlModifier);
@@ -140,12 +143,23 @@ TEST_F(MainFormEnglishTest, NoUkrainianIsShownOrSpoken) {
         return table != nullptr && table->isVisible();
     }));
     ExpectEnglish(ShownTexts(*table), "the calculation table");
+    // The help names the table and its first part in the table's own words.
+    const QString keys = form2_->findChild<QLabel*>(QStringLiteral("KeysText"))->text();
+    EXPECT_TRUE(keys.contains(table->windowTitle())) << keys.toStdString();
+    const QString part = QCoreApplication::translate("kurvo::CalculationTableWindow",
+                                                     "Розрахунок X² за інтервалами");
+    EXPECT_TRUE(keys.contains(part, Qt::CaseInsensitive)) << part.toStdString();
     ASSERT_TRUE(Activate(form_.get()));
     ExpectEnglish(ContextMenuTexts(Chart(), QPoint(400, 300)), "the chart's menu");
     ExpectEnglish(ContextMenuTexts(Control(QStringLiteral("Image1")), QPoint(5, 5)),
                   "the results menu");
     ExpectEnglish(ContextMenuTexts(Field(1), QPoint(5, 5)), "a field's menu");
     ExpectEnglish(ContextMenuTexts(Identification(), QPoint(5, 5)), "the identification's menu");
+    Grid()->FocusValueCell(2);
+    ExpectEnglish(
+        ContextMenuTexts(Grid()->viewport(),
+                         Grid()->visualRect(Grid()->model()->index(2, 1)).center()),
+        "a value cell's menu");
 }
 
 }  // namespace

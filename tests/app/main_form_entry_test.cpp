@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QToolTip>
 
@@ -315,6 +316,43 @@ TEST_F(MainFormEntryTest, GridMenuPastesAndUndoes) {
     EXPECT_TRUE(Grid()->ValueText(6).isEmpty());
 }
 
+TEST_F(MainFormEntryTest, ShiftF10AndTheMenuKeyOpenTheEditMenuBelowTheCaret) {
+    ChooseSize(QStringLiteral("20"));
+    TypeIdentification(QStringLiteral("KM-21"));
+    TypeValues(3, {QStringLiteral("24,86")});
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_F10, Qt::ShiftModifier}, {Qt::Key_Menu, Qt::NoModifier}};
+    for (const auto& key : keys) {
+        for (const bool inCell : {true, false}) {
+            if (inCell) {
+                Grid()->FocusValueCell(3);
+            } else {
+                Identification()->setFocus(Qt::TabFocusReason);
+            }
+            auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(edit, nullptr);
+            QString opened;
+            QPoint at;
+            QTimer::singleShot(50, [&opened, &at] {
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    opened = menu->objectName();
+                    at = menu->pos();
+                    menu->close();
+                }
+            });
+            // As the platform sends them, to the window, which gives them to the focus.
+            QTest::sendKeyEvent(QTest::Click, form_->windowHandle(), key.key, QString(),
+                                key.modifiers);
+            const char* where = inCell ? "a value cell" : "the identification";
+            EXPECT_EQ(opened, "EditMenu") << where << " " << key.key;
+            const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            EXPECT_EQ(at, edit->mapToGlobal(caret.bottomLeft())) << where << " " << key.key;
+        }
+    }
+}
+
 TEST_F(MainFormEntryTest, FilesOfEitherSeparatorLoadAndDroppedFilesLoadToo) {
     std::string commas;
     std::string points;
@@ -390,6 +428,27 @@ TEST_F(MainFormEntryTest, TheUkrainianPointKeyTypesTheSeparatorAndARefusedKeySay
     QTest::qWait(50);
     EXPECT_FALSE(QToolTip::isVisible());
     EXPECT_EQ(Grid()->ValueText(1), "-3,5");
+}
+
+TEST_F(MainFormEntryTest, ARefusedKeyHeldDownSaysWhyOnce) {
+    ClickValueCell(0);
+    Type(QStringLiteral("24"));
+    const auto press = [](bool repeated) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"), repeated);
+        QApplication::sendEvent(QApplication::focusWidget(), &key);
+    };
+    press(false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    // The keyboard's repeats of the key held down: each is refused, none brings the tip back
+    // (a screen reader would say it again at each).
+    for (int i = 0; i < 3; ++i) {
+        press(true);
+    }
+    QTest::qWait(50);
+    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_EQ(Grid()->ValueText(0), "24");
 }
 
 TEST_F(MainFormEntryTest, GridToolTipNamesTheSeparator) {

@@ -35,15 +35,19 @@ class MainFormMenusTest : public MainFormTest {
     }
 
     // The captions of the menu `open` brings up, separators left out; the menu is closed.
-    static QStringList Captions(const std::function<void()>& open) {
+    // `name` is given the menu's name for a screen reader.
+    static QStringList Captions(const std::function<void()>& open, QString* name = nullptr) {
         auto captions = std::make_shared<QStringList>();
         auto seen = std::make_shared<bool>(false);
         // A menu that runs its own loop (exec) is read from inside that loop.
         QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [captions, seen] {
+        QObject::connect(&timer, &QTimer::timeout, [captions, seen, name] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (menu == nullptr || *seen) {
                 return;
+            }
+            if (name != nullptr) {
+                *name = menu->accessibleName();
             }
             for (const QAction* action : menu->actions()) {
                 if (!action->isSeparator()) {
@@ -74,6 +78,14 @@ class MainFormMenusTest : public MainFormTest {
         }
     }
 
+    // The captions of the context menu `open` brings up; its name is kept in `contextMenuNames_`.
+    QStringList ContextMenuCaptions(const QString& menu, const std::function<void()>& open) {
+        QString name;
+        QStringList captions = Captions(open, &name);
+        contextMenuNames_.emplace_back(menu, name);
+        return captions;
+    }
+
     // Every menu of the main window, the calculation table and the help window.
     std::vector<std::pair<QString, QStringList>> EveryMenu() {
         std::vector<std::pair<QString, QStringList>> menus;
@@ -96,7 +108,8 @@ class MainFormMenusTest : public MainFormTest {
         };
         for (const auto& [name, control] : controls) {
             menus.emplace_back(QString::fromLatin1(name),
-                               Captions([control = control] { RightClick(control); }));
+                               ContextMenuCaptions(QString::fromLatin1(name),
+                                                   [control = control] { RightClick(control); }));
         }
 
         EXPECT_TRUE(Activate(form_.get()));
@@ -108,18 +121,26 @@ class MainFormMenusTest : public MainFormTest {
         }
         for (const char* name : {"IntervalTable", "OpinionTable"}) {
             QWidget* view = table->findChild<QTableWidget*>(QString::fromLatin1(name))->viewport();
-            menus.emplace_back(QString::fromLatin1(name), Captions([view] { RightClick(view); }));
+            menus.emplace_back(QString::fromLatin1(name),
+                               ContextMenuCaptions(QString::fromLatin1(name),
+                                                   [view] { RightClick(view); }));
         }
         auto* notes = table->findChild<QLabel*>(QStringLiteral("TableNotes"));
-        menus.emplace_back(QStringLiteral("table notes"), Captions([notes] { RightClick(notes); }));
+        menus.emplace_back(QStringLiteral("table notes"),
+                           ContextMenuCaptions(QStringLiteral("table notes"),
+                                               [notes] { RightClick(notes); }));
         table->close();
 
         form2_->Present();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form2_));
         QWidget* memo = form2_->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->viewport();
         auto* keys = form2_->findChild<QLabel*>(QStringLiteral("KeysText"));
-        menus.emplace_back(QStringLiteral("help text"), Captions([memo] { RightClick(memo); }));
-        menus.emplace_back(QStringLiteral("help keys"), Captions([keys] { RightClick(keys); }));
+        menus.emplace_back(QStringLiteral("help text"),
+                           ContextMenuCaptions(QStringLiteral("help text"),
+                                               [memo] { RightClick(memo); }));
+        menus.emplace_back(QStringLiteral("help keys"),
+                           ContextMenuCaptions(QStringLiteral("help keys"),
+                                               [keys] { RightClick(keys); }));
         form2_->close();
 
         // Two files picked together open the class window.
@@ -146,9 +167,11 @@ class MainFormMenusTest : public MainFormTest {
     }
 
     TemporaryFiles files_;
+    // The context menus EveryMenu opened in the window and the small windows, with their names.
+    std::vector<std::pair<QString, QString>> contextMenuNames_;
 };
 
-TEST_F(MainFormMenusTest, EveryItemOfEveryMenuHasAnAccessKeyOfItsOwn) {
+TEST_F(MainFormMenusTest, EveryItemHasAnAccessKeyOfItsOwnAndEveryContextMenuAName) {
     for (const char* language : {"uk", "en"}) {
         SCOPED_TRACE(language);
         const InterfaceLanguage speaking{QString::fromLatin1(language)};
@@ -158,8 +181,14 @@ TEST_F(MainFormMenusTest, EveryItemOfEveryMenuHasAnAccessKeyOfItsOwn) {
         form3_ = form_->Form3();
         form_->show();
         ASSERT_TRUE(Activate(form_.get()));
+        contextMenuNames_.clear();
         for (const auto& [menu, captions] : EveryMenu()) {
             ExpectDistinctAccessKeys(menu, captions);
+        }
+        // A screen reader says which menu opened, as it says which window did.
+        ASSERT_FALSE(contextMenuNames_.empty());
+        for (const auto& [menu, name] : contextMenuNames_) {
+            EXPECT_FALSE(name.isEmpty()) << menu.toStdString();
         }
     }
 }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include "clipboard/clipboard_text.h"
@@ -79,6 +80,19 @@ class X11SelectionTest : public ::testing::Test {
         // A round trip: the server has done both once it answers.
         std::free(xcb_get_input_focus_reply(connection.get(), xcb_get_input_focus(connection.get()),
                                             nullptr));
+    }
+
+    // The program's own Qt, on this display, for the tests of what the window asks.
+    void StartQt() const {
+        if (qGuiApp == nullptr) {
+            qputenv("QT_QPA_PLATFORM", "xcb");
+            qputenv("DISPLAY", QByteArray::fromStdString(display_));
+            static int argc = 1;
+            static char name[] = "test_ui_x11";
+            static char* argv[] = {name, nullptr};
+            // Lives to the process's end.
+            new QGuiApplication(argc, argv);
+        }
     }
 
     // The text read, which must have been given.
@@ -202,15 +216,7 @@ TEST_F(X11SelectionTest, OnlyEightBitTextIsTakenAndLatinOneBecomesUtf8) {
 
 // The window's paste, as the program reads it with Qt on this display.
 TEST_F(X11SelectionTest, APasteSaysWhenTheOwnerDoesNotAnswerAndNeverAsksAgainThroughQt) {
-    if (qGuiApp == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("DISPLAY", QByteArray::fromStdString(display_));
-        static int argc = 1;
-        static char name[] = "test_ui_x11";
-        static char* argv[] = {name, nullptr};
-        // Lives to the process's end.
-        new QGuiApplication(argc, argv);
-    }
+    StartQt();
     {
         const HostileOwner silent(display_, HostileOwner::Answer::Never);
         ASSERT_TRUE(silent.Owns());
@@ -222,6 +228,44 @@ TEST_F(X11SelectionTest, APasteSaysWhenTheOwnerDoesNotAnswerAndNeverAsksAgainThr
     ASSERT_TRUE(older.Owns());
     EXPECT_EQ(ClipboardText(kMiB), "24,86 \u00b5m");
     EXPECT_EQ(older.AskedFor(), (std::vector<xcb_atom_t>{older.Utf8(), XCB_ATOM_STRING}));
+}
+
+// The edit menu asks this as it opens: Qt would wait for a silent owner ten seconds, twice.
+TEST_F(X11SelectionTest, WhetherThereIsTextToPasteIsKnownAtOnceOrLeftToThePaste) {
+    StartQt();
+    using Clock = std::chrono::steady_clock;
+    const auto offer = [this] {
+        return X11SelectionOffer(display_, X11Selection::Clipboard, milliseconds(500));
+    };
+    // As the window asks it: its events handled, Qt's news of a new owner among them.
+    const auto hasText = [] {
+        QCoreApplication::processEvents();
+        return ClipboardHasText();
+    };
+    Own("24,86");
+    EXPECT_EQ(offer(), SelectionOffer::Text);
+    EXPECT_TRUE(hasText());
+    Own("24,86", "STRING");
+    EXPECT_EQ(offer(), SelectionOffer::Text);
+    // A picture is nothing a paste can take.
+    Own("\x89PNG", "image/png");
+    EXPECT_EQ(offer(), SelectionOffer::NoText);
+    EXPECT_FALSE(hasText());
+    Disown();
+    EXPECT_EQ(offer(), SelectionOffer::NoText);
+    EXPECT_FALSE(hasText());
+    {
+        const HostileOwner silent(display_, HostileOwner::Answer::Never);
+        ASSERT_TRUE(silent.Owns());
+        EXPECT_EQ(offer(), SelectionOffer::Unknown);
+        // Paste stays offered, and says what happened when chosen. Three seconds is well
+        // below Qt's own wait and far above the half second asked for.
+        const Clock::time_point start = Clock::now();
+        EXPECT_TRUE(hasText());
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
+    }
+    EXPECT_EQ(X11SelectionOffer(":9999", X11Selection::Clipboard, milliseconds(500)),
+              SelectionOffer::Unreachable);
 }
 
 TEST_F(X11SelectionTest, AnEmptyClipboardGivesNoText) {

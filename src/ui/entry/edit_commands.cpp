@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 
 #include "clipboard/clipboard_text.h"
+#include "ui/menus/context_menu.h"
 #include "ui/menus/edit_menu.h"
 #include "ui/windows/error_box.h"
 
@@ -46,8 +47,14 @@ bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
             paste_();
             return true;
         }
+        if (IsContextMenuKey(*key)) {
+            ShowMenu(CaretPosition());
+            return true;
+        }
     } else if (event->type() == QEvent::ContextMenu) {
-        ShowMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        const auto* request = static_cast<QContextMenuEvent*>(event);
+        ShowMenu(request->reason() == QContextMenuEvent::Mouse ? request->globalPos()
+                                                               : CaretPosition());
         return true;
     } else if (event->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
@@ -76,10 +83,17 @@ void EditCommands::InsertClipboardText(QClipboard::Mode mode) {
     });
 }
 
+QPoint EditCommands::CaretPosition() const {
+    // Below the caret, where the eyes of someone typing are.
+    const QRect caret = edit_.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return edit_.mapToGlobal(caret.bottomLeft());
+}
+
 void EditCommands::ShowMenu(const QPoint& globalPosition) {
     // The edit's own items, with undo, redo and paste going where the keys go.
     QMenu menu(&edit_);
     menu.setObjectName(QStringLiteral("EditMenu"));
+    menu.setAccessibleName(tr("Меню редагування"));
     const bool selected = edit_.hasSelectedText();
     AddEditItem(menu, EditItem::Undo, undo_.isEnabled(), [this] { Undo(); });
     AddEditItem(menu, EditItem::Redo, redo_.isEnabled(), [this] { Redo(); });

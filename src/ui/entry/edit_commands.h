@@ -22,7 +22,8 @@ class EditCommands : public QObject {
     // `redo`; the edit's own undo, which knows only its own typing, is never reached. Ctrl+V,
     // Shift+Insert and the menu's paste run `paste` when given, else insert the clipboard's text
     // as the edit's own paste would, but without fetching more of it than the edit can hold; so
-    // does the middle button with the text last selected. Lives as long as `edit`.
+    // does the middle button with the text last selected. The menu opens on a right click, and
+    // below the caret on the Menu key or Shift+F10. Lives as long as `edit`.
     static void Install(QLineEdit& edit, QAction& undo, QAction& redo,
                         std::function<void()> paste = {});
 
@@ -35,6 +36,7 @@ class EditCommands : public QObject {
     void Undo();
     void Redo();
     void InsertClipboardText(QClipboard::Mode mode);
+    QPoint CaretPosition() const;
     void ShowMenu(const QPoint& globalPosition);
 
     QLineEdit& edit_;

@@ -272,11 +272,12 @@ bool SampleGrid::eventFilter(QObject* watched, QEvent* event) {
         if (typed && !SampleKeyAccepted(*typed, editor_->text().toStdString(), separator)) {
             // A typed character is never dropped in silence; Enter, Escape and Ctrl keys type
             // nothing a user expects to see, also where the layout gives a Ctrl key its own
-            // letter (Ctrl+Т without a Latin layout beside it).
+            // letter (Ctrl+Т without a Latin layout beside it). A key held down says it once, not
+            // again at each of its repeats.
             const Qt::KeyboardModifiers modifiers = key->modifiers();
             const bool ctrlKey =
                 (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
-            if (*typed >= U' ' && *typed != U'\x7f' && !ctrlKey) {
+            if (*typed >= U' ' && *typed != U'\x7f' && !ctrlKey && !key->isAutoRepeat()) {
                 ShowKeyboardTip(*editor_, SeparatorHint(separator));
             }
             return true;

@@ -28,14 +28,10 @@ class ContextMenuFilter : public QObject {
                              : widget->mapToGlobal(widget->rect().center()));
             return true;
         }
-        // The Menu key and Shift+F10 reach a focused widget as plain keys on some platforms.
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Menu ||
-                (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
-                Open(widget, widget->mapToGlobal(widget->rect().center()));
-                return true;
-            }
+        if (event->type() == QEvent::KeyPress &&
+            IsContextMenuKey(*static_cast<QKeyEvent*>(event))) {
+            Open(widget, widget->mapToGlobal(widget->rect().center()));
+            return true;
         }
         return false;
     }
@@ -51,6 +47,11 @@ class ContextMenuFilter : public QObject {
 };
 
 }  // namespace
+
+bool IsContextMenuKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Menu ||
+           (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
+}
 
 void AttachContextMenu(QWidget& widget, std::function<QMenu*(QWidget*)> create) {
     widget.installEventFilter(new ContextMenuFilter(&widget, std::move(create)));

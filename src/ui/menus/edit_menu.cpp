@@ -38,9 +38,19 @@ QMenu* ReadOnlyMenu(QWidget& owner, bool selected, bool allSelected,
                     const std::function<void()>& copy, const std::function<void()>& selectAll) {
     auto* menu = new QMenu(&owner);
     menu->setObjectName(QStringLiteral("TextMenu"));
+    menu->setAccessibleName(QCoreApplication::translate("kurvo::EditMenu", "Меню тексту"));
     AddEditItem(*menu, EditItem::Copy, selected, copy);
     AddEditItem(*menu, EditItem::SelectAll, !allSelected, selectAll);
     return menu;
+}
+
+// A label's selection as its text has it: the label joins lines with U+2029, which neither
+// another program's paste nor the label's own text expects.
+QString LabelSelection(const QLabel& label) {
+    QString selected = label.selectedText();
+    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    selected.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return selected;
 }
 
 }  // namespace
@@ -73,8 +83,8 @@ QMenu* CreateReadOnlyTextMenu(QPlainTextEdit& text) {
 QMenu* CreateReadOnlyTextMenu(QLabel& label) {
     const QString whole = label.text();
     return ReadOnlyMenu(
-        label, label.hasSelectedText(), whole.isEmpty() || label.selectedText() == whole,
-        [&label] { QApplication::clipboard()->setText(label.selectedText()); },
+        label, label.hasSelectedText(), whole.isEmpty() || LabelSelection(label) == whole,
+        [&label] { QApplication::clipboard()->setText(LabelSelection(label)); },
         [&label] { label.setSelection(0, static_cast<int>(label.text().size())); });
 }
 

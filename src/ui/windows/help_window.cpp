@@ -6,9 +6,7 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
-#include <QScreen>
 #include <QStringList>
-#include <algorithm>
 
 #include "look/colors.h"
 #include "look/fonts.h"
@@ -65,8 +63,8 @@ const KeysLine kKeysLines[] = {
     {{},
      {QKeySequence::Undo, QKeySequence::Redo},
      QT_TRANSLATE_NOOP("HelpWindow",
-                       "скасувати і повторити набране, а потім вставлення, завантаження чи "
-                       "очищення")},
+                       "скасувати і повторити набране, вибір кількості значень, вставлення, "
+                       "завантаження чи очищення")},
     {{Qt::CTRL | Qt::SHIFT | Qt::Key_C},
      {},
      QT_TRANSLATE_NOOP("HelpWindow",
@@ -121,7 +119,8 @@ QString KeysText() {
     }
     lines.append(QCoreApplication::translate(
         "HelpWindow",
-        "файл txt, перетягнутий на вікно, завантажується, як кнопкою «Завантажити»."));
+        "файл txt, перетягнутий на вікно, завантажується, як кнопкою «Завантажити»; кілька "
+        "файлів, перетягнутих чи вибраних у «Завантажити» разом, відкриваються у вікні «Клас»."));
     lines.append(QCoreApplication::translate(
         "HelpWindow",
         "     Права кнопка миші або клавіша Menu на графіку, панелях, полях і комірках відкриває "
@@ -180,19 +179,7 @@ void HelpWindow::Present() {
     if (memo_ == nullptr) {
         CreateMemo();
     }
-    if (isHidden()) {
-        // Centred on the desktop the first time, its title bar on the screen; later it opens
-        // where the user left it.
-        if (!placed_) {
-            placed_ = true;
-            const QRect available = screen()->availableGeometry();
-            const QPoint centred = available.center() - rect().center();
-            move(centred.x(), std::max(centred.y(), available.top()));
-        }
-        show();
-    }
-    raise();
-    activateWindow();
+    PresentWindow(*this, placed_);
 }
 
 }  // namespace kurvo

@@ -19,7 +19,8 @@ class HelpWindow : public QWidget {
     // Hidden until asked for; closing it only hides it again.
     explicit HelpWindow(QWidget* mainWindow);
 
-    // The Help command: shows the window, or brings it to the front when it is open.
+    // The Help command: shows the window, or brings it to the front when it is open; centred on
+    // the screen the first time, later where the user left it.
     void Present();
 
   private:

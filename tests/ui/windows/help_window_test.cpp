@@ -8,12 +8,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <memory>
 
 #include "look/fonts.h"
+#include "ui/menus/edit_menu.h"
+#include "ui/windows/window_frame.h"
 
 namespace kurvo {
 namespace {
@@ -40,6 +45,23 @@ TEST(HelpWindow, HelpTwiceGivesOneWindowAndClosingOnlyHidesIt) {
     EXPECT_EQ(HelpWindowsShown(), 0);
     help.Present();
     EXPECT_EQ(HelpWindowsShown(), 1);
+}
+
+TEST(HelpWindow, ComesUpCentredWithItsFrameFirstAndLaterWhereItWasLeft) {
+    QWidget main;
+    main.show();
+    HelpWindow help(&main);
+    help.Present();
+    const QRect available = help.screen()->availableGeometry();
+    QRect frame(QPoint(0, 0), help.size() + kWindowFrameAllowance);
+    frame.moveCenter(available.center());
+    ASSERT_TRUE(available.contains(frame));
+    EXPECT_EQ(help.pos(), frame.topLeft());
+    const QPoint left = help.pos() + QPoint(30, -20);
+    help.move(left);
+    help.close();
+    help.Present();
+    EXPECT_EQ(help.pos(), left);
 }
 
 // The help window as the Help command first shows it, in the window's font.
@@ -83,11 +105,32 @@ TEST_F(ShownHelpWindow, TheKeysFollowTheTextWholeAndNameTheCalculationTable) {
     const QString text = keys->text();
     for (const char* named : {"Ctrl+V", "Shift+Ins", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Shift+C",
                               "Ctrl+R", "Ctrl+P", "Ctrl+G", "Ctrl+Shift+G", "Ctrl+T", "F1",
-                              "Таблиця розрахунку", "перетягнутий на вікно"}) {
+                              "Таблиця розрахунку", "перетягнутий на вікно",
+                              "вибір кількості значень", "вікні «Клас»"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(named))) << named;
     }
     // A screen reader reads it whole.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(keys)->text(QAccessible::Name), text);
+}
+
+TEST_F(ShownHelpWindow, TheKeysCopyThroughTheirMenuLineForLine) {
+    auto* keys = help.findChild<QLabel*>("KeysText");
+    ASSERT_NE(keys, nullptr);
+    const auto item = [](QMenu& menu, const char* name) {
+        auto* action = menu.findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    };
+    std::unique_ptr<QMenu> menu(CreateReadOnlyTextMenu(*keys));
+    item(*menu, "select-all")->trigger();
+    // All of it selected: nothing more to select, and the copy is the text as it reads.
+    menu.reset(CreateReadOnlyTextMenu(*keys));
+    EXPECT_FALSE(item(*menu, "select-all")->isEnabled());
+    item(*menu, "edit-copy")->trigger();
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_EQ(copied, keys->text());
+    EXPECT_GT(copied.count(QLatin1Char('\n')), 5);
+    EXPECT_FALSE(copied.contains(QChar::ParagraphSeparator));
 }
 
 }  // namespace
