@@ -297,10 +297,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>the value after %1 is missing</translation>
     </message>
     <message>
-        <source>Розрахувати кожен ФАЙЛ і записати звіт класу в ЗВІТ.pdf: таблицю класу, де позначено не розраховані файли, потім звіт кожного студента; не відкриваючи вікна.</source>
-        <translation>Calculate each FILE and write the class report to REPORT.pdf: the class table, with the files not calculated marked, then each student&apos;s report; without opening the window.</translation>
-    </message>
-    <message>
         <source>ЗВІТ.pdf</source>
         <translation>REPORT.pdf</translation>
     </message>
@@ -339,6 +335,14 @@ with several FILEs, also the window “Class” with each one calculated.
 
 Options:
 </translation>
+    </message>
+    <message>
+        <source>Розрахувати кожен ФАЙЛ і записати звіт класу в ЗВІТ.pdf (ім&apos;я має закінчуватися на .pdf): таблицю класу, де позначено не розраховані файли, потім звіт кожного студента; не відкриваючи вікна.</source>
+        <translation>Calculate each FILE and write the class report to REPORT.pdf (the name must end in .pdf): the class table, with the files not calculated marked, then each student&apos;s report; without opening the window.</translation>
+    </message>
+    <message>
+        <source>--class-report: ім&apos;я звіту «%1» має закінчуватися на .pdf</source>
+        <translation>--class-report: the report name “%1” must end in .pdf</translation>
     </message>
 </context>
 <context>
