@@ -863,7 +863,7 @@ criterion:</translation>
     </message>
     <message>
         <source>X̄, мм</source>
-        <translation>x̄, mm</translation>
+        <translation>X̄, mm</translation>
     </message>
     <message>
         <source>S, мм</source>

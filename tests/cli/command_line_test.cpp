@@ -243,7 +243,7 @@ TEST_F(CommandLineTest, EnglishWordsWithTheLocalesNumbers) {
               "More information: kurvograf --help\n");
     const ProgramRun text = Kurvograf({"--results", Q(good_), Q(short_), Q(missing)}, {}, english);
     // The words are English, the numbers keep the Ukrainian locale's comma.
-    EXPECT_NE(text.out.find("  x\u0304, mm"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("  X\u0304, mm"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("15,8333333333333\n"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("Hence the hypothesis that the compared distributions agree is "
                             "accepted."),
