@@ -437,6 +437,32 @@ TEST_F(CommandLineTest, AClassReportIsTheTableThenEachCalculatedStudentsPages) {
               std::string::npos);
 }
 
+TEST_F(CommandLineTest, AClassReportPrintsEveryNameWholeWithinItsRow) {
+    // Two names that differ only at their end, longer than the name column; names with a line
+    // break (legal on Linux), of a calculated and of a stopped file.
+    const std::string longName =
+        "Шевченко-Гордієнко-Ярославська Олександра Іванівна, група КМ-21, варіант ";
+    const std::vector<std::string> names = {longName + "3.txt", longName + "4.txt",
+                                            "Іван\nПетренко.txt", "Марія\nКоваль.txt"};
+    QStringList arguments = {"--class-report", Q(files_.Path("клас.pdf"))};
+    for (const std::string& name : names) {
+        arguments << Q(files_.Write(name, name.starts_with("Марія") ? "1\n" : OneToThirtyLines()));
+    }
+    EXPECT_EQ(Kurvograf(arguments).status, 1);
+
+    // In the order drawn: a name's lines, then its row's other cells.
+    const QString table =
+        Q(Tool(QStringLiteral("pdftotext"), {"-raw", "-f", "1", "-l", "1", arguments[1], "-"}));
+    QString joined = table;
+    joined.remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const std::string& name : {names[0], names[1]}) {
+        EXPECT_TRUE(joined.contains(Q(name).remove(' '))) << name << "\n" << table.toStdString();
+    }
+    EXPECT_TRUE(table.contains("\nІван Петренко.txt 30 15,8333333333333 ")) << table.toStdString();
+    EXPECT_TRUE(table.contains("\nМарія Коваль.txt Некоректна кількість значень у файлі!\n"))
+        << table.toStdString();
+}
+
 TEST_F(CommandLineTest, AClassReportNeedsFilesAndNeverReplacesOne) {
     const std::string pdf = files_.Path("клас.pdf");
     for (const QStringList& arguments :
