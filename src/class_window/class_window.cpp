@@ -157,7 +157,6 @@ void ClassWindow::Open(const std::vector<std::string>& files) {
     arrived_.clear();
     model_->Clear();
     table_->clearSpans();
-    expected_ = files.size();
     progress_->setRange(0, static_cast<int>(files.size()));
     progress_->setValue(0);
     progress_->show();
