@@ -129,16 +129,19 @@
 <context>
     <name>ClassReport</name>
     <message>
-        <source>Таблиця класу</source>
-        <translation>Class table</translation>
-    </message>
-    <message>
         <source>Звіт, с.</source>
         <translation>Report, p.</translation>
     </message>
     <message>
         <source>Звіт класу</source>
         <translation>Class report</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTable</name>
+    <message>
+        <source>Таблиця класу</source>
+        <translation>Class table</translation>
     </message>
     <message>
         <source>Файлів: %1. Розраховано: %2. Не розраховано: %3.</source>
@@ -1132,10 +1135,6 @@ The comma key types the point too, also under the Ukrainian layout.</translation
         <translation>Class</translation>
     </message>
     <message>
-        <source>Таблиця класу</source>
-        <translation>Class table</translation>
-    </message>
-    <message>
         <source>Рядок на кожен файл вибірки; Enter або подвійне клацання відкриває файл у головному вікні</source>
         <translation>A row for each sample file; Enter or a double click opens the file in the main window</translation>
     </message>
@@ -1162,10 +1161,6 @@ The comma key types the point too, also under the Ukrainian layout.</translation
     <message>
         <source>%v з %m</source>
         <translation>%v of %m</translation>
-    </message>
-    <message>
-        <source>Файлів: %1. Розраховано: %2. Не розраховано: %3.</source>
-        <translation>Files: %1. Calculated: %2. Not calculated: %3.</translation>
     </message>
     <message>
         <source>Клас ще розраховується.</source>

@@ -3,9 +3,11 @@
 
 #include "core/class_table.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/result_rows.h"
+#include "core/translated_text.h"
 #include "core/verdict_text.h"
 
 namespace kurvo {
@@ -71,6 +73,18 @@ ClassRow MakeClassRow(const CalculationRecord& record, std::optional<std::string
         row.cells.push_back(std::move(cell));
     }
     return row;
+}
+
+std::string ClassTableName() {
+    return Translated(KURVO_TEXT("ClassTable", "Таблиця класу"));
+}
+
+std::string ClassSummary(const std::vector<ClassRow>& rows) {
+    const auto stopped = static_cast<std::size_t>(std::count_if(
+        rows.begin(), rows.end(), [](const ClassRow& row) { return row.stop.has_value(); }));
+    return Translated(KURVO_TEXT("ClassTable", "Файлів: %1. Розраховано: %2. Не розраховано: %3."),
+                      {std::to_string(rows.size()), std::to_string(rows.size() - stopped),
+                       std::to_string(stopped)});
 }
 
 }  // namespace kurvo

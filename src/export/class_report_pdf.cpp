@@ -42,7 +42,7 @@ QString Text(const std::string& text) {
 }
 
 QString TableOwner() {
-    return QCoreApplication::translate("ClassReport", "Таблиця класу");
+    return Text(ClassTableName());
 }
 
 // The columns the report prints, and where each one's text comes from in a row.
@@ -228,14 +228,11 @@ void PaintTablePage(QPainter& painter, const TableLayout& layout,
                 "Report",
                 "Перевірка узгодженості з нормальним законом розподілу за критерієм Пірсона"),
             ReportFont(10), kSubtitleHeight);
-        const auto calculated = std::count_if(layout.firstPages.begin(), layout.firstPages.end(),
-                                              [](int first) { return first > 0; });
-        title.Line(QCoreApplication::translate("ClassReport",
-                                               "Файлів: %1. Розраховано: %2. Не розраховано: %3.")
-                       .arg(files.size())
-                       .arg(calculated)
-                       .arg(static_cast<qsizetype>(files.size()) - calculated),
-                   ReportFont(10), kSummaryHeight);
+        std::vector<ClassRow> rows;
+        for (const ClassReportFile& file : files) {
+            rows.push_back(file.row);
+        }
+        title.Line(Text(ClassSummary(rows)), ReportFont(10), kSummaryHeight);
         y = title.Y() + kTitleGap;
     }
     PaintHeader(painter, layout, y);
