@@ -129,16 +129,19 @@
 <context>
     <name>ClassReport</name>
     <message>
-        <source>Таблиця класу</source>
-        <translation>Class table</translation>
-    </message>
-    <message>
         <source>Звіт, с.</source>
         <translation>Report, p.</translation>
     </message>
     <message>
         <source>Звіт класу</source>
         <translation>Class report</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTable</name>
+    <message>
+        <source>Таблиця класу</source>
+        <translation>Class table</translation>
     </message>
     <message>
         <source>Файлів: %1. Розраховано: %2. Не розраховано: %3.</source>
@@ -297,10 +300,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>the value after %1 is missing</translation>
     </message>
     <message>
-        <source>Розрахувати кожен ФАЙЛ і записати звіт класу в ЗВІТ.pdf: таблицю класу, де позначено не розраховані файли, потім звіт кожного студента; не відкриваючи вікна.</source>
-        <translation>Calculate each FILE and write the class report to REPORT.pdf: the class table, with the files not calculated marked, then each student&apos;s report; without opening the window.</translation>
-    </message>
-    <message>
         <source>ЗВІТ.pdf</source>
         <translation>REPORT.pdf</translation>
     </message>
@@ -339,6 +338,14 @@ with several FILEs, also the window “Class” with each one calculated.
 
 Options:
 </translation>
+    </message>
+    <message>
+        <source>Розрахувати кожен ФАЙЛ і записати звіт класу в ЗВІТ.pdf (ім&apos;я має закінчуватися на .pdf): таблицю класу, де позначено не розраховані файли, потім звіт кожного студента; не відкриваючи вікна.</source>
+        <translation>Calculate each FILE and write the class report to REPORT.pdf (the name must end in .pdf): the class table, with the files not calculated marked, then each student&apos;s report; without opening the window.</translation>
+    </message>
+    <message>
+        <source>--class-report: ім&apos;я звіту «%1» має закінчуватися на .pdf</source>
+        <translation>--class-report: the report name “%1” must end in .pdf</translation>
     </message>
 </context>
 <context>
@@ -859,7 +866,7 @@ criterion:</translation>
     </message>
     <message>
         <source>X̄, мм</source>
-        <translation>x̄, mm</translation>
+        <translation>X̄, mm</translation>
     </message>
     <message>
         <source>S, мм</source>
@@ -1128,10 +1135,6 @@ The comma key types the point too, also under the Ukrainian layout.</translation
         <translation>Class</translation>
     </message>
     <message>
-        <source>Таблиця класу</source>
-        <translation>Class table</translation>
-    </message>
-    <message>
         <source>Рядок на кожен файл вибірки; Enter або подвійне клацання відкриває файл у головному вікні</source>
         <translation>A row for each sample file; Enter or a double click opens the file in the main window</translation>
     </message>
@@ -1158,10 +1161,6 @@ The comma key types the point too, also under the Ukrainian layout.</translation
     <message>
         <source>%v з %m</source>
         <translation>%v of %m</translation>
-    </message>
-    <message>
-        <source>Файлів: %1. Розраховано: %2. Не розраховано: %3.</source>
-        <translation>Files: %1. Calculated: %2. Not calculated: %3.</translation>
     </message>
     <message>
         <source>Клас ще розраховується.</source>

@@ -18,15 +18,16 @@ class ClassWorker : public QObject {
     Q_OBJECT
 
   public:
-    ClassWorker(std::vector<std::string> files, std::shared_ptr<std::atomic_bool> stop)
-        : files_(std::move(files)), stop_(std::move(stop)) {}
+    ClassWorker(std::vector<std::string> files, ClassCalculation::MemberCalculator calculate,
+                std::shared_ptr<std::atomic_bool> stop)
+        : files_(std::move(files)), calculate_(std::move(calculate)), stop_(std::move(stop)) {}
 
     void Run() {
         for (const std::string& file : files_) {
             if (*stop_) {
                 break;
             }
-            emit Calculated(CalculateClassMember(file));
+            emit Calculated(calculate_(file));
         }
         emit Done();
     }
@@ -37,17 +38,22 @@ class ClassWorker : public QObject {
 
   private:
     std::vector<std::string> files_;
+    ClassCalculation::MemberCalculator calculate_;
     std::shared_ptr<std::atomic_bool> stop_;
 };
 
 }  // namespace
 
-ClassCalculation::ClassCalculation(QObject* parent) : QObject(parent) {}
+ClassCalculation::ClassCalculation(QObject* parent, MemberCalculator calculate)
+    : QObject(parent), calculate_(std::move(calculate)) {}
 
 ClassCalculation::~ClassCalculation() {
     Stop();
-    if (thread_) {
-        thread_->wait(QDeadlineTimer(kStopDeadlineMs));
+    const QDeadlineTimer deadline(kStopDeadlineMs);
+    for (const QPointer<QThread>& thread : threads_) {
+        if (thread) {
+            thread->wait(deadline);
+        }
     }
 }
 
@@ -59,7 +65,7 @@ void ClassCalculation::Start(const std::vector<std::string>& files) {
     // Neither has a parent: a thread held up by a stalled file outlives the window harmlessly
     // and deletes itself once done.
     auto* thread = new QThread;
-    auto* worker = new ClassWorker(files, stop_);
+    auto* worker = new ClassWorker(files, calculate_, stop_);
     worker->moveToThread(thread);
     connect(thread, &QThread::started, worker, &ClassWorker::Run);
     connect(worker, &ClassWorker::Calculated, this, [this, job](const ClassMember& member) {
@@ -77,7 +83,8 @@ void ClassCalculation::Start(const std::vector<std::string>& files) {
     connect(worker, &ClassWorker::Done, thread, &QThread::quit, Qt::DirectConnection);
     connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread_ = thread;
+    threads_.removeIf([](const QPointer<QThread>& ended) { return ended.isNull(); });
+    threads_.append(thread);
     thread->start();
 }
 

@@ -5,9 +5,11 @@
 // A class's files calculated one after another on a worker thread, so that the window answers
 // while they are read; each result is handed over in the window's thread as it is done.
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +24,13 @@ class ClassCalculation : public QObject {
     Q_OBJECT
 
   public:
-    explicit ClassCalculation(QObject* parent = nullptr);
-    // Stops a running calculation and gives its current file a moment to end.
+    // How one file becomes a member, on the worker thread.
+    using MemberCalculator = std::function<ClassMember(const std::string& file)>;
+
+    explicit ClassCalculation(QObject* parent = nullptr,
+                              MemberCalculator calculate = CalculateClassMember);
+    // Stops a running calculation and gives the current file of every thread it started, the
+    // abandoned ones too, one moment together to end.
     ~ClassCalculation() override;
 
     // Calculates each file once, in this order; a calculation still running is abandoned and
@@ -40,7 +47,9 @@ class ClassCalculation : public QObject {
     void Finished();
 
   private:
-    QPointer<QThread> thread_;
+    MemberCalculator calculate_;
+    // Every thread started and not yet deleted; each deletes itself once done.
+    QList<QPointer<QThread>> threads_;
     std::shared_ptr<std::atomic_bool> stop_;
     // Tells the results of the present calculation from those an abandoned one still sends.
     unsigned job_ = 0;

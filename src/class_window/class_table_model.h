@@ -29,6 +29,7 @@ class ClassTableModel : public QAbstractTableModel {
     void Clear();
 
     const std::vector<ClassMember>& Members() const { return members_; }
+    const std::vector<ClassRow>& Rows() const { return rows_; }
     bool Stopped(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -78,7 +78,7 @@ void ClassWindow::CreateTable() {
 
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("ClassTable"));
-    table_->setAccessibleName(tr("Таблиця класу"));
+    table_->setAccessibleName(QString::fromStdString(ClassTableName()));
     table_->setAccessibleDescription(
         tr("Рядок на кожен файл вибірки; Enter або подвійне клацання відкриває файл у "
            "головному вікні"));
@@ -157,7 +157,6 @@ void ClassWindow::Open(const std::vector<std::string>& files) {
     arrived_.clear();
     model_->Clear();
     table_->clearSpans();
-    expected_ = files.size();
     progress_->setRange(0, static_cast<int>(files.size()));
     progress_->setValue(0);
     progress_->show();
@@ -188,14 +187,7 @@ void ClassWindow::Finish() {
     showArrived_.stop();
     ShowArrived();
     progress_->hide();
-    int stopped = 0;
-    for (const ClassMember& member : model_->Members()) {
-        stopped += member.calculation.status == FileStatus::Calculated ? 0 : 1;
-    }
-    summary_->setText(tr("Файлів: %1. Розраховано: %2. Не розраховано: %3.")
-                          .arg(model_->rowCount())
-                          .arg(model_->rowCount() - stopped)
-                          .arg(stopped));
+    summary_->setText(QString::fromStdString(ClassSummary(model_->Rows())));
     FitColumns();
     UpdateActions();
     emit ClassCalculated();

@@ -86,7 +86,6 @@ class ClassWindow : public QMainWindow {
     QAction* copy_ = nullptr;
     QAction* saveReport_ = nullptr;
     QAction* open_ = nullptr;
-    std::size_t expected_ = 0;
     bool placed_ = false;
 };
 

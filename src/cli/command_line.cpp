@@ -80,9 +80,10 @@ struct Options {
     QCommandLineOption classReport{
         QStringLiteral("class-report"),
         QCoreApplication::translate("CommandLine",
-                                    "Розрахувати кожен ФАЙЛ і записати звіт класу в ЗВІТ.pdf: "
-                                    "таблицю класу, де позначено не розраховані файли, потім "
-                                    "звіт кожного студента; не відкриваючи вікна."),
+                                    "Розрахувати кожен ФАЙЛ і записати звіт класу в ЗВІТ.pdf "
+                                    "(ім'я має закінчуватися на .pdf): таблицю класу, де "
+                                    "позначено не розраховані файли, потім звіт кожного "
+                                    "студента; не відкриваючи вікна."),
         QCoreApplication::translate("CommandLine", "ЗВІТ.pdf")};
     QCommandLineOption format{QStringLiteral("format"),
                               QCoreApplication::translate("CommandLine", "Вигляд результатів: %1.")
@@ -174,6 +175,15 @@ int WriteReport(const QCommandLineParser& parser, const Options& options) {
 
 int WriteClass(const QCommandLineParser& parser, const Options& options) {
     const QStringList files = parser.positionalArguments();
+    const QString report = parser.value(options.classReport);
+    // The option takes a value: with the report's name forgotten, "--class-report *.txt" would
+    // make the first student's file the report.
+    if (!report.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        return UsageError(
+            QCoreApplication::translate("CommandLine",
+                                        "--class-report: ім'я звіту «%1» має закінчуватися на .pdf")
+                .arg(report));
+    }
     if (files.isEmpty()) {
         return UsageError(QCoreApplication::translate(
             "CommandLine", "--class-report потребує хоча б одного файлу"));
@@ -182,7 +192,7 @@ int WriteClass(const QCommandLineParser& parser, const Options& options) {
     for (const QString& file : files) {
         names.push_back(ArgumentBytes(file));
     }
-    const std::string pdf = ArgumentBytes(parser.value(options.classReport));
+    const std::string pdf = ArgumentBytes(report);
     const ClassReportRun run = RunClassReport(names, pdf);
     // The report is written with the stopped files marked; the status still tells of them.
     int status = kExitDone;

@@ -3,9 +3,11 @@
 
 #include "core/class_table.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/result_rows.h"
+#include "core/translated_text.h"
 #include "core/verdict_text.h"
 
 namespace kurvo {
@@ -31,44 +33,6 @@ constexpr ColumnKind kColumns[] = {
     {"shapiro_wilk_w", true, true},
     {"shapiro_wilk_p", true, false},
 };
-
-// The number a column's text was made from; none where the calculation did not reach it.
-std::optional<double> NumberOf(std::string_view key, const CalculationRecord& record) {
-    const auto field = [&record](ResultField f) -> std::optional<double> {
-        const ShownValue& shown = record.Field(f);
-        return shown.text.empty() ? std::nullopt : std::optional<double>(shown.value);
-    };
-    const auto& normality = record.secondOpinion ? record.secondOpinion->shapiroWilk
-                                                 : std::optional<ShapiroWilkResult>{};
-    if (key == "sample_size") {
-        return record.HasIntervals() ? std::optional<double>(record.sampleSize) : std::nullopt;
-    }
-    if (key == "mean") {
-        return field(ResultField::Edit10);
-    }
-    if (key == "standard_deviation") {
-        return field(ResultField::Edit11);
-    }
-    if (key == "degrees_of_freedom") {
-        return field(ResultField::Edit16);
-    }
-    if (key == "chi_square") {
-        return field(ResultField::Edit14);
-    }
-    if (key == "chi_square_critical") {
-        return field(ResultField::Edit15);
-    }
-    if (key == "p_value") {
-        return record.pValue;
-    }
-    if (key == "shapiro_wilk_w" && normality) {
-        return normality->w;
-    }
-    if (key == "shapiro_wilk_p" && normality) {
-        return normality->p;
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -97,9 +61,9 @@ ClassRow MakeClassRow(const CalculationRecord& record, std::optional<std::string
             for (const ResultRow& result : results) {
                 if (key == result.key) {
                     cell.text = result.value;
+                    cell.number = result.number;
                 }
             }
-            cell.number = NumberOf(key, record);
         }
         // The panel's word, not the whole sentence: the column is read down, row by row.
         if (key == "verdict" && !row.stop && record.verdict) {
@@ -109,6 +73,18 @@ ClassRow MakeClassRow(const CalculationRecord& record, std::optional<std::string
         row.cells.push_back(std::move(cell));
     }
     return row;
+}
+
+std::string ClassTableName() {
+    return Translated(KURVO_TEXT("ClassTable", "Таблиця класу"));
+}
+
+std::string ClassSummary(const std::vector<ClassRow>& rows) {
+    const auto stopped = static_cast<std::size_t>(std::count_if(
+        rows.begin(), rows.end(), [](const ClassRow& row) { return row.stop.has_value(); }));
+    return Translated(KURVO_TEXT("ClassTable", "Файлів: %1. Розраховано: %2. Не розраховано: %3."),
+                      {std::to_string(rows.size()), std::to_string(rows.size() - stopped),
+                       std::to_string(stopped)});
 }
 
 }  // namespace kurvo

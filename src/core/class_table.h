@@ -41,4 +41,11 @@ struct ClassRow {
 // `stop` is the message when the file was refused or failed.
 ClassRow MakeClassRow(const CalculationRecord& record, std::optional<std::string> stop);
 
+// The class table's name, as the window's table and the class report's pages give it.
+std::string ClassTableName();
+
+// How many files the rows are, how many calculated and how many stopped, in one sentence: the
+// window's status line and the class report say the same.
+std::string ClassSummary(const std::vector<ClassRow>& rows);
+
 }  // namespace kurvo

@@ -38,40 +38,49 @@ constexpr FieldRow kParameterRows[] = {
 
 std::vector<ResultRow> ResultRows(const CalculationRecord& record) {
     const auto text = [&record](ResultField field) { return record.Field(field).text; };
+    const auto number = [&record](ResultField field) -> std::optional<double> {
+        const ShownValue& shown = record.Field(field);
+        return shown.text.empty() ? std::nullopt : std::optional<double>(shown.value);
+    };
     const char separator = DecimalSeparator();
     std::vector<ResultRow> rows;
     rows.push_back({"identification", Translated(KURVO_TEXT("ResultRows", "Ідентифікаційні дані")),
-                    record.identification, ResultGroup::Identification});
-    rows.push_back({"sample_size", Translated(KURVO_TEXT("ResultRows", "n")),
-                    record.HasIntervals() ? std::to_string(record.sampleSize) : "",
-                    ResultGroup::Parameters});
+                    record.identification, ResultGroup::Identification, std::nullopt});
+    rows.push_back(
+        {"sample_size", Translated(KURVO_TEXT("ResultRows", "n")),
+         record.HasIntervals() ? std::to_string(record.sampleSize) : "", ResultGroup::Parameters,
+         record.HasIntervals() ? std::optional<double>(record.sampleSize) : std::nullopt});
     for (const FieldRow& row : kParameterRows) {
-        rows.push_back({row.key, Translated(row.label), text(row.field), ResultGroup::Parameters});
+        rows.push_back({row.key, Translated(row.label), text(row.field), ResultGroup::Parameters,
+                        number(row.field)});
     }
     // The significance level is fixed and always painted with the comma.
     rows.push_back({"significance_level", Translated(KURVO_TEXT("ResultRows", "α")), "0,05",
-                    ResultGroup::Test});
+                    ResultGroup::Test, 0.05});
     rows.push_back({"degrees_of_freedom", Translated(KURVO_TEXT("ResultRows", "f")),
-                    text(ResultField::Edit16), ResultGroup::Test});
+                    text(ResultField::Edit16), ResultGroup::Test, number(ResultField::Edit16)});
     rows.push_back({"chi_square", Translated(KURVO_TEXT("ResultRows", "X²")),
-                    text(ResultField::Edit14), ResultGroup::Test});
+                    text(ResultField::Edit14), ResultGroup::Test, number(ResultField::Edit14)});
     rows.push_back({"chi_square_critical", Translated(KURVO_TEXT("ResultRows", "X²α")),
-                    text(ResultField::Edit15), ResultGroup::Test});
+                    text(ResultField::Edit15), ResultGroup::Test, number(ResultField::Edit15)});
     rows.push_back({"relation", Translated(KURVO_TEXT("ResultRows", "X² порівняно з X²α")),
-                    record.relation ? RelationSign(*record.relation) : "", ResultGroup::Test});
+                    record.relation ? RelationSign(*record.relation) : "", ResultGroup::Test,
+                    std::nullopt});
     rows.push_back({"verdict", Translated(KURVO_TEXT("ResultRows", "Висновок")),
-                    VerdictSentence(record.verdict), ResultGroup::Verdict});
+                    VerdictSentence(record.verdict), ResultGroup::Verdict, std::nullopt});
     rows.push_back({"p_value", Translated(KURVO_TEXT("ResultRows", "p для X²")),
                     record.pValue ? ProbabilityText(*record.pValue, separator) : "",
-                    ResultGroup::Probabilities});
+                    ResultGroup::Probabilities, record.pValue});
     const auto& normality = record.secondOpinion ? record.secondOpinion->shapiroWilk
                                                  : std::optional<ShapiroWilkResult>{};
     rows.push_back({"shapiro_wilk_w", Translated(KURVO_TEXT("ResultRows", "Шапіро–Вілк W")),
                     normality ? StatisticText(normality->w, separator) : "",
-                    ResultGroup::Probabilities});
+                    ResultGroup::Probabilities,
+                    normality ? std::optional<double>(normality->w) : std::nullopt});
     rows.push_back({"shapiro_wilk_p", Translated(KURVO_TEXT("ResultRows", "Шапіро–Вілк p")),
                     normality ? ProbabilityText(normality->p, separator) : "",
-                    ResultGroup::Probabilities});
+                    ResultGroup::Probabilities,
+                    normality ? std::optional<double>(normality->p) : std::nullopt});
     return rows;
 }
 

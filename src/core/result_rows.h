@@ -5,6 +5,7 @@
 // A calculation record as one list of labelled rows, as the window shows them: the clipboard
 // text, the report and the command line's output are all built from it.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct ResultRow {
     std::string label;  // symbol and unit, as a reader of the report wants them
     std::string value;  // the text the window shows
     ResultGroup group;
+    std::optional<double> number;  // the value the text shows, where it shows a number
 };
 
 // Identification, n, the thirteen parameters, α, f, X², X²α, the relation sign, the verdict

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <limits>
 
 #include "chart/chart_view.h"
 #include "chart/plot_results.h"
@@ -41,7 +42,7 @@ QString Text(const std::string& text) {
 }
 
 QString TableOwner() {
-    return QCoreApplication::translate("ClassReport", "Таблиця класу");
+    return Text(ClassTableName());
 }
 
 // The columns the report prints, and where each one's text comes from in a row.
@@ -65,11 +66,12 @@ std::vector<PrintedColumn> PrintedColumns() {
     return printed;
 }
 
-// Where everything of the class table goes: column widths, each row's height and message lines,
-// and the rows on each page.
+// Where everything of the class table goes: column widths, each row's height, name and message
+// lines, and the rows on each page.
 struct TableLayout {
     std::vector<PrintedColumn> columns;
     std::vector<qreal> widths;
+    std::vector<QStringList> names;
     std::vector<QStringList> messages;
     std::vector<qreal> heights;
     std::vector<std::vector<std::size_t>> pages;
@@ -109,15 +111,23 @@ TableLayout LayOutTable(const std::vector<ClassReportFile>& files, QPaintDevice*
     }
     layout.widths[0] = std::max(kNarrowestName, kContentWidth - others);
 
+    // Names are wrapped whole, never cut: two students whose names differ anywhere must not
+    // print as the same row, and a line break in a name must not leave the row. A file name is
+    // at most 255 bytes, a few lines here.
+    const qreal nameSpan = layout.widths[0] - 2 * kCellPadding;
     const qreal span = kContentWidth - layout.widths[0] - 2 * kCellPadding;
     for (const ClassReportFile& file : files) {
+        const QStringList name =
+            WrappedLines(CellText(file, layout.columns[0], 0), ReportFont(kTablePoints), device,
+                         nameSpan, std::numeric_limits<int>::max());
         QStringList lines;
         if (file.row.stop) {
             lines = WrappedLines(Text(*file.row.stop), ReportFont(kTablePoints, false), device,
                                  span, kMessageLines);
         }
-        layout.heights.push_back(
-            std::max(kReportRowHeight, static_cast<qreal>(lines.size()) * kLineHeight + 4));
+        const qreal tallest = static_cast<qreal>(std::max(name.size(), lines.size()));
+        layout.heights.push_back(std::max(kReportRowHeight, tallest * kLineHeight + 4));
+        layout.names.push_back(name);
         layout.messages.push_back(lines);
     }
 
@@ -194,9 +204,12 @@ void PaintRow(QPainter& painter, const TableLayout& layout, const ClassReportFil
             break;
         }
         painter.setFont(font);
-        const QString text = CellText(file, column, layout.firstPages[row]);
+        const QString text =
+            c == 0 ? layout.names[row].join(QLatin1Char('\n'))
+                   : metrics.elidedText(CellText(file, column, layout.firstPages[row]),
+                                        Qt::ElideMiddle, inside.width());
         painter.drawText(inside, vertical | (column.numeric ? Qt::AlignRight : Qt::AlignLeft),
-                         metrics.elidedText(text, Qt::ElideMiddle, inside.width()));
+                         text);
         x += layout.widths[c];
     }
 }
@@ -215,14 +228,11 @@ void PaintTablePage(QPainter& painter, const TableLayout& layout,
                 "Report",
                 "Перевірка узгодженості з нормальним законом розподілу за критерієм Пірсона"),
             ReportFont(10), kSubtitleHeight);
-        const auto calculated = std::count_if(layout.firstPages.begin(), layout.firstPages.end(),
-                                              [](int first) { return first > 0; });
-        title.Line(QCoreApplication::translate("ClassReport",
-                                               "Файлів: %1. Розраховано: %2. Не розраховано: %3.")
-                       .arg(files.size())
-                       .arg(calculated)
-                       .arg(static_cast<qsizetype>(files.size()) - calculated),
-                   ReportFont(10), kSummaryHeight);
+        std::vector<ClassRow> rows;
+        for (const ClassReportFile& file : files) {
+            rows.push_back(file.row);
+        }
+        title.Line(Text(ClassSummary(rows)), ReportFont(10), kSummaryHeight);
         y = title.Y() + kTitleGap;
     }
     PaintHeader(painter, layout, y);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
 #include <QTableView>
@@ -200,6 +201,10 @@ TEST_F(ClassWindowTest, CtrlRWritesTheClassReportInTheOrderShown) {
     const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
     // The table, then c's two pages and a's two: b stopped.
     ASSERT_GE(pages.size(), 5);
+    // The report's summary is the status line's.
+    const QString summary = window_.findChild<QLabel*>("ClassSummary")->text();
+    EXPECT_EQ(summary, "Файлів: 3. Розраховано: 2. Не розраховано: 1.");
+    EXPECT_TRUE(pages[0].contains(summary)) << pages[0].toStdString();
     EXPECT_LT(pages[0].indexOf("c.txt"), pages[0].indexOf("b.txt"));
     EXPECT_LT(pages[0].indexOf("b.txt"), pages[0].indexOf("a.txt"));
     EXPECT_TRUE(pages[1].contains("c.txt")) << pages[1].toStdString();

@@ -4,6 +4,7 @@
 // The program's command line, run as a user runs it: a separate process without a display.
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -242,7 +243,7 @@ TEST_F(CommandLineTest, EnglishWordsWithTheLocalesNumbers) {
               "More information: kurvograf --help\n");
     const ProgramRun text = Kurvograf({"--results", Q(good_), Q(short_), Q(missing)}, {}, english);
     // The words are English, the numbers keep the Ukrainian locale's comma.
-    EXPECT_NE(text.out.find("  x\u0304, mm"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("  X\u0304, mm"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("15,8333333333333\n"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("Hence the hypothesis that the compared distributions agree is "
                             "accepted."),
@@ -436,6 +437,32 @@ TEST_F(CommandLineTest, AClassReportIsTheTableThenEachCalculatedStudentsPages) {
               std::string::npos);
 }
 
+TEST_F(CommandLineTest, AClassReportPrintsEveryNameWholeWithinItsRow) {
+    // Two names that differ only at their end, longer than the name column; names with a line
+    // break (legal on Linux), of a calculated and of a stopped file.
+    const std::string longName =
+        "Шевченко-Гордієнко-Ярославська Олександра Іванівна, група КМ-21, варіант ";
+    const std::vector<std::string> names = {longName + "3.txt", longName + "4.txt",
+                                            "Іван\nПетренко.txt", "Марія\nКоваль.txt"};
+    QStringList arguments = {"--class-report", Q(files_.Path("клас.pdf"))};
+    for (const std::string& name : names) {
+        arguments << Q(files_.Write(name, name.starts_with("Марія") ? "1\n" : OneToThirtyLines()));
+    }
+    EXPECT_EQ(Kurvograf(arguments).status, 1);
+
+    // In the order drawn: a name's lines, then its row's other cells.
+    const QString table =
+        Q(Tool(QStringLiteral("pdftotext"), {"-raw", "-f", "1", "-l", "1", arguments[1], "-"}));
+    QString joined = table;
+    joined.remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const std::string& name : {names[0], names[1]}) {
+        EXPECT_TRUE(joined.contains(Q(name).remove(' '))) << name << "\n" << table.toStdString();
+    }
+    EXPECT_TRUE(table.contains("\nІван Петренко.txt 30 15,8333333333333 ")) << table.toStdString();
+    EXPECT_TRUE(table.contains("\nМарія Коваль.txt Некоректна кількість значень у файлі!\n"))
+        << table.toStdString();
+}
+
 TEST_F(CommandLineTest, AClassReportNeedsFilesAndNeverReplacesOne) {
     const std::string pdf = files_.Path("клас.pdf");
     for (const QStringList& arguments :
@@ -450,15 +477,33 @@ TEST_F(CommandLineTest, AClassReportNeedsFilesAndNeverReplacesOne) {
     }
     EXPECT_FALSE(QFileInfo::exists(Q(pdf)));
 
+    // The report's name forgotten before a glob ("--class-report *.txt"): the first file would
+    // be the report. A name not ending in .pdf is bad usage, and nothing is written.
+    const std::string before = TemporaryFiles::Read(good_);
+    for (const std::string& report : {good_, files_.Path("клас"), files_.Path("клас.pdf.txt")}) {
+        const ProgramRun glob = Kurvograf({"--class-report", Q(report), Q(short_), Q(equal_)});
+        EXPECT_EQ(glob.status, 2) << report << "\n" << glob.err;
+        EXPECT_NE(glob.err.find("«" + report + "»"), std::string::npos) << glob.err;
+        EXPECT_NE(glob.err.find("kurvograf --help"), std::string::npos) << glob.err;
+        EXPECT_TRUE(glob.out.empty()) << glob.out;
+    }
+    EXPECT_EQ(TemporaryFiles::Read(good_), before);
+    EXPECT_FALSE(QFileInfo::exists(Q(files_.Path("клас"))));
+    const std::string upper = files_.Path("КЛАС.PDF");
+    EXPECT_EQ(Kurvograf({"--class-report", Q(upper), Q(good_)}).status, 0);
+    EXPECT_TRUE(QFileInfo(Q(upper)).size() > 0);
+
     // The report named after a student's file, or written where nothing can be: status 1, the
     // files as they were.
-    const std::string before = TemporaryFiles::Read(good_);
-    const ProgramRun over = Kurvograf({"--class-report", Q(good_), Q(short_), Q(good_)});
+    const std::string student = files_.Write("студент.pdf", before);
+    const ProgramRun over = Kurvograf({"--class-report", Q(student), Q(short_), Q(student)});
     EXPECT_EQ(over.status, 1);
-    EXPECT_NE(over.err.find("kurvograf: " + good_ + ": Cannot create file"), std::string::npos)
+    EXPECT_NE(over.err.find("kurvograf: " + student + ": Cannot create file"), std::string::npos)
         << over.err;
-    EXPECT_EQ(TemporaryFiles::Read(good_), before);
-    const ProgramRun nowhere = Kurvograf({"--class-report", Q(files_.Path("")), Q(good_)});
+    EXPECT_EQ(TemporaryFiles::Read(student), before);
+    const std::string folder = files_.Path("тека.pdf");
+    ASSERT_TRUE(QDir().mkdir(Q(folder)));
+    const ProgramRun nowhere = Kurvograf({"--class-report", Q(folder), Q(good_)});
     EXPECT_EQ(nowhere.status, 1);
     EXPECT_NE(nowhere.err.find("Cannot create file"), std::string::npos) << nowhere.err;
 }
