@@ -35,8 +35,13 @@ wait_until() {
 x_ready() {
     xdpyinfo >/dev/null 2>&1
 }
+# alive <pid>: running, not merely a zombie nobody has waited for yet.
+alive() {
+    local state
+    state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null) && [ -n "$state" ] && [ "$state" != Z ]
+}
 wm_ready() {
-    kill -0 "$wm" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window
+    alive "$wm" && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window
 }
 # has_owner <bus option> <name>: whether a process owns the name on that bus.
 has_owner() {
@@ -51,9 +56,11 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
 export QT_QPA_PLATFORM=xcb
 
-# The server picks a free display and writes its number once it accepts clients.
+# The server picks a free display and writes its number once it accepts clients. It never
+# resets: a reset when the readiness probe disconnects refuses the window manager's connection.
 exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 "${KURVO_E2E_SCREEN:-1280x1024}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$displayfd" -screen 0 "${KURVO_E2E_SCREEN:-1280x1024}x24" -nolisten tcp -noreset \
+    >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 read -r -t 30 -u "$displayfd" number
 exec {displayfd}>&-
@@ -88,7 +95,7 @@ status=0
 /usr/bin/python3 "$driver" --program "$program" --work "$work" --artifacts "$artifacts" "$@" ||
     status=$?
 if [ "$status" -ne 0 ]; then
-    kill -0 "$wm" 2>/dev/null || echo "the window manager ended during the run"
+    alive "$wm" || echo "the window manager ended during the run"
     for log in "$work"/*.log; do
         [ -s "$log" ] && { echo "--- $log"; tail -n 20 "$log"; }
     done
